@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace velk {
+
+// The user's preferences folder (~/.config on Linux).
+QString PreferencesFolder();
+
+// Tests point the preferences folder at a temporary one; empty restores it.
+void SetPreferencesFolder(const QString &path);
+
+} // namespace velk

@@ -1,0 +1,1 @@
+#include "plist/PlistDict.h"
