@@ -1,5 +1,6 @@
 #include "platform/Events.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
