@@ -1,0 +1,1 @@
+target_sources(velk_link PRIVATE Codecs.cpp)
