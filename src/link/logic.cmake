@@ -1,1 +1,5 @@
-target_sources(velk_link PRIVATE Codecs.cpp)
+target_sources(velk_link PRIVATE
+  Codecs.cpp
+  ReplyRouting.cpp
+  ReceiveDispatcher.cpp
+)
