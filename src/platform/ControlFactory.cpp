@@ -1,0 +1,183 @@
+#include "platform/ControlFactory.h"
+
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/TabPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace velk {
+
+namespace {
+
+void applyColors(QWidget *w, const ControlSpec &s, QColor background)
+{
+    QPalette p = w->palette();
+    if (s.textColor.isValid()) {
+        p.setColor(QPalette::WindowText, s.textColor);
+        p.setColor(QPalette::Text, s.textColor);
+        p.setColor(QPalette::ButtonText, s.textColor);
+    }
+    if (background.isValid())
+        p.setColor(QPalette::Base, background);
+    w->setPalette(p);
+}
+
+QWidget *makeEdit(const ControlSpec &s)
+{
+    auto *e = new QLineEdit;
+    if (!s.mask.isEmpty())
+        e->setInputMask(s.mask);
+    if (s.maxLength > 0)
+        e->setMaxLength(s.maxLength);
+    e->setReadOnly(s.readOnly);
+    e->setAlignment(s.align);
+    e->setText(s.text);
+    applyColors(e, s, s.background.isValid() ? s.background : QColor(kEditBackground));
+    return e;
+}
+
+QWidget *makePop(const ControlSpec &s)
+{
+    auto *c = new QComboBox;
+    c->addItems(s.items);
+    c->setCurrentIndex(s.listIndex);
+    return c;
+}
+
+QWidget *makeSlider(const ControlSpec &s)
+{
+    auto *sl = new QSlider(Qt::Horizontal);
+    sl->setRange(s.minimum, s.maximum);
+    sl->setValue(s.value);
+    sl->setSingleStep(s.lineStep);
+    sl->setPageStep(s.pageStep);
+    return sl;
+}
+
+QWidget *makeList(const ControlSpec &s)
+{
+    auto *l = new ListBox(QString::fromLatin1(s.name), s.index);
+    l->SetHeadings(s.items);
+    return l;
+}
+
+QWidget *makeTab(const ControlSpec &s)
+{
+    auto *t = new TabPanel;
+    for (const QString &caption : s.items)
+        t->addTab(new QWidget, caption);
+    if (s.listIndex >= 0)
+        t->setCurrentIndex(s.listIndex);
+    return t;
+}
+
+} // namespace
+
+ControlFactory::ControlFactory(Controls &controls, QWidget *content) : controls_(controls), content_(content) {}
+
+QWidget *ControlFactory::holderOf(const ControlSpec &spec, QPoint *origin) const
+{
+    *origin = {};
+    if (!spec.parent)
+        return content_;
+    QWidget *parent = controls_.find(QString::fromLatin1(spec.parent));
+    Q_ASSERT_X(parent, "ControlFactory", "holder must be created before its controls");
+    if (!parent)
+        return content_;
+    const QPoint parentOrigin = windowRects_.value(parent).topLeft();
+    if (auto *tab = qobject_cast<TabPanel *>(parent)) {
+        *origin = parentOrigin + tab->pageOrigin();
+        return tab->page(spec.page);
+    }
+    *origin = parentOrigin;
+    return parent;
+}
+
+QWidget *ControlFactory::make(const ControlSpec &s, QWidget *holder) const
+{
+    QWidget *w = nullptr;
+    switch (s.kind) {
+    case ControlKind::Static: {
+        auto *l = new QLabel(s.text);
+        l->setAlignment(s.align);
+        w = l;
+        break;
+    }
+    case ControlKind::Edit:
+        w = makeEdit(s);
+        break;
+    case ControlKind::Pop:
+        w = makePop(s);
+        break;
+    case ControlKind::Check:
+        w = new QCheckBox(s.text);
+        break;
+    case ControlKind::Push: {
+        auto *b = new QPushButton(s.text);
+        b->setAutoDefault(false);
+        b->setDefault(s.isDefault);
+        w = b;
+        break;
+    }
+    case ControlKind::Slider:
+        w = makeSlider(s);
+        break;
+    case ControlKind::Group:
+        w = new QGroupBox(s.text);
+        break;
+    case ControlKind::List:
+        w = makeList(s);
+        break;
+    case ControlKind::Progress: {
+        auto *p = new QProgressBar;
+        p->setRange(s.minimum, s.maximum);
+        p->setValue(s.value);
+        p->setTextVisible(false);
+        w = p;
+        break;
+    }
+    case ControlKind::Tab:
+        w = makeTab(s);
+        break;
+    }
+    w->setParent(holder);
+    if (s.kind != ControlKind::Edit)
+        applyColors(w, s, s.background);
+    QFont f = w->font();
+    f.setPixelSize(s.fontSize);
+    f.setBold(s.bold);
+    w->setFont(f);
+    if (!s.toolTip.isEmpty())
+        w->setToolTip(s.toolTip);
+    w->setEnabled(s.enabled);
+    w->setHidden(!s.visible);
+    return w;
+}
+
+QWidget *ControlFactory::create(const ControlSpec &spec)
+{
+    QPoint origin;
+    QWidget *holder = holderOf(spec, &origin);
+    QWidget *w = make(spec, holder);
+    const QRect windowRect(spec.left, spec.top, spec.width, spec.height);
+    windowRects_.insert(w, windowRect);
+    w->setGeometry(windowRect.translated(-origin));
+    controls_.add(w, QString::fromLatin1(spec.name), spec.index);
+    return w;
+}
+
+void ControlFactory::create(std::span<const ControlSpec> specs)
+{
+    for (const ControlSpec &spec : specs)
+        create(spec);
+}
+
+} // namespace velk
