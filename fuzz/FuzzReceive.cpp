@@ -1,0 +1,137 @@
+// Feeds the input to the receive dispatcher in chunks, some of them from
+// inside a parser or a message box (as a nested event loop would), and
+// checks that the outcome equals feeding everything in one read.
+//
+// Input: byte 0 = number of cuts (low 3 bits) and nesting on/off (bit 3);
+// then one byte per cut giving the chunk length; the rest is the stream.
+
+#include "link/Codecs.h"
+#include "link/ReceiveDispatcher.h"
+#include "link/ReplyParsers.h"
+#include "platform/Ui.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+// Splits every reply into fields and decodes them as the tabs' parsers do.
+class FuzzParsers final : public velk::ReplyParsers {
+public:
+    void GetMemory(const QByteArray &hex, const QByteArray &raw) override { take("M", hex, &raw); }
+    void GetVFO(const QByteArray &hex) override { take("V", hex); }
+    void GetFilterWidth(const QByteArray &hex) override { take("W", hex); }
+    void GetFilterShape(const QByteArray &hex) override { take("S", hex); }
+    void GetAGCTime(const QByteArray &hex) override { take("T", hex); }
+    void GetAGCx(const QByteArray &hex) override { take("X", hex); }
+    void GetCW(const QByteArray &hex, const QByteArray &raw) override { take("C", hex, &raw); }
+    void GetAudio(const QByteArray &hex) override { take("A", hex); }
+    void GetSetup(const QByteArray &hex, const QByteArray &raw) override { take("U", hex, &raw); }
+
+    QList<QByteArray> calls;
+    std::function<void()> onCall;
+
+private:
+    void take(const char *name, const QByteArray &hex, const QByteArray *raw = nullptr)
+    {
+        const QList<QByteArray> fields = hex.isEmpty() ? QList<QByteArray>() : hex.split(' ');
+        for (const QByteArray &f : fields) {
+            check(f.size() == 2);
+            const int value = f.toInt(nullptr, 10);
+            check(velk::Make1BCD(value % 100).size() == 1);
+            check(velk::Make2BCD(value * 100 + value).size() == 2);
+        }
+        if (raw) {
+            check(velk::ToReplyHex(*raw) == hex);
+            check(velk::Stringfunktionen::UnLeft(*raw, 3).size() == std::max<qsizetype>(raw->size() - 3, 0));
+            check(velk::FillRight(QString::fromLatin1(*raw), 9).size() == 9);
+        }
+        calls << QByteArray(name) + ' ' + hex;
+        if (onCall)
+            onCall();
+    }
+};
+
+// The message box's event loop may deliver data as well.
+class FeedingUi final : public velk::Ui {
+public:
+    FeedingUi() { Ui::install(this); }
+    ~FeedingUi() override { Ui::install(nullptr); }
+    void msgBox(const QString &) override { ++boxes; if (onBox) onBox(); }
+    void beep() override {}
+    bool askYesNo(const QString &) override { return false; }
+    QString openFileDialog(const QString &) override { return {}; }
+    QString saveFileDialog(const QString &) override { return {}; }
+    void openUrl(const QString &) override {}
+
+    int boxes = 0;
+    std::function<void()> onBox;
+};
+
+struct Outcome {
+    QList<QByteArray> calls;
+    QByteArray serin;
+    int boxes, modex, filterx, frequ;
+    bool operator==(const Outcome &) const = default;
+};
+
+Outcome run(const QList<QByteArray> &reads, bool nested)
+{
+    FeedingUi ui;
+    FuzzParsers parsers;
+    velk::ReceiveDispatcher dispatcher(&parsers);
+    std::deque<QByteArray> pending(reads.begin(), reads.end());
+    const auto deliverNext = [&] {
+        if (pending.empty())
+            return;
+        const QByteArray next = pending.front();
+        pending.pop_front();
+        dispatcher.receive(next);
+    };
+    if (nested) {
+        parsers.onCall = deliverNext;
+        ui.onBox = deliverNext;
+    }
+    while (!pending.empty())
+        deliverNext();
+    check(!dispatcher.serin().contains('\xFD'));
+    return {parsers.calls, dispatcher.serin(), ui.boxes, dispatcher.modex(), dispatcher.filterx(),
+            dispatcher.frequ()};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int cuts = data[0] & 0x07;
+    const bool nested = (data[0] & 0x08) != 0;
+    size_t at = 1;
+    QList<size_t> lengths;
+    for (int i = 0; i < cuts && at < size; ++i)
+        lengths << data[at++];
+    const QByteArray stream(reinterpret_cast<const char *>(data + at), static_cast<qsizetype>(size - at));
+
+    QList<QByteArray> reads;
+    qsizetype from = 0;
+    for (size_t length : lengths) {
+        reads << stream.mid(from, static_cast<qsizetype>(length));
+        from = std::min(stream.size(), from + static_cast<qsizetype>(length));
+    }
+    reads << stream.mid(from);
+
+    check(run(reads, nested) == run({stream}, false));
+    return 0;
+}

@@ -1,0 +1,3 @@
+velk_add_fuzzer(fuzz_receive
+  SOURCES FuzzReceive.cpp
+  LIBS velk_link)
