@@ -1,0 +1,13 @@
+#include "app/Preferences.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+
+namespace velk {
+
+QString PreferencesPath(const QString &fileName) { return QDir(PreferencesFolder()).filePath(fileName); }
+
+QString PreferencesFile() { return PreferencesPath(QStringLiteral("Velkram7000.plist")); }
+
+} // namespace velk
