@@ -68,7 +68,12 @@ class FeedingUi final : public velk::Ui {
 public:
     FeedingUi() { Ui::install(this); }
     ~FeedingUi() override { Ui::install(nullptr); }
-    void msgBox(const QString &) override { ++boxes; if (onBox) onBox(); }
+    void msgBox(const QString &) override
+    {
+        ++boxes;
+        if (onBox)
+            onBox();
+    }
     void beep() override {}
     bool askYesNo(const QString &) override { return false; }
     QString openFileDialog(const QString &) override { return {}; }
