@@ -1,0 +1,222 @@
+// The line reader of the file form. It is a line scanner, not an XML
+// parser: each line loses its indentation, is cut into fields at "><", and
+// the fields are matched against a few element forms. Nested containers are
+// read with an explicit stack of frames rather than by recursion.
+#include "plist/PlistDict.h"
+#include "plist/PlistLineReader.h"
+
+namespace velk {
+
+namespace {
+
+bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+class plistDict::Reader {
+public:
+    explicit Reader(PlistLineReader *stream) : stream_(stream) {}
+
+    bool run(plistDict *top)
+    {
+        push(top);
+        while (!stack_.empty()) {
+            Frame &f = stack_.back();
+            if (f.next < f.fields.size()) {
+                const QString text = f.fields[f.next++];
+                plistDict *opened = handle(f, text);
+                if (!opened)
+                    continue;
+                if (int(stack_.size()) >= kMaxDepth) {
+                    while (!stack_.empty())
+                        pop();
+                    return false;
+                }
+                push(opened);
+                continue;
+            }
+            if (stream_->atEnd() || same(f.lastField, f.endTag) || same(f.lastField, QStringLiteral("<dict/>"))) {
+                pop();
+                continue;
+            }
+            plistDict *node = f.node;
+            if (node->isArray_ && !f.open) {
+                ++node->indexOf_;
+                f.key = QString::number(node->indexOf_);
+            }
+            QString line = StripAll(stream_->readLine());
+            line.replace(QLatin1String("><"), QLatin1String(">\r<"));
+            f.fields = line.split(QLatin1Char('\r'));
+            f.next = 0;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        plistDict *node = nullptr;
+        QString endTag;
+        QString key;
+        QString type;
+        QString gathered;
+        QString lastField;
+        bool open = false;
+        QStringList fields;
+        qsizetype next = 0;
+    };
+
+    void push(plistDict *node)
+    {
+        Frame f;
+        f.node = node;
+        f.endTag = node->isArray_ ? QStringLiteral("</array>") : QStringLiteral("</dict>");
+        stack_.push_back(std::move(f));
+    }
+
+    // A value still open when its node ends keeps what was gathered, so
+    // that every scalar entry has a value text.
+    void pop()
+    {
+        Frame &f = stack_.back();
+        if (f.open)
+            storeValue(f, CodeToBrackets(f.gathered));
+        stack_.pop_back();
+    }
+
+    // A value text goes only to a key that holds a scalar.
+    static void storeValue(Frame &f, const QString &text)
+    {
+        const QString *type = f.node->types_.find(f.key);
+        if (type && !IsContainerType(*type))
+            f.node->values_.insert(f.key, text);
+    }
+
+    static void typeScalar(Frame &f, const QString &type)
+    {
+        plistDict *node = f.node;
+        if (IsContainerType(node->types_.value(f.key)))
+            node->dropChild(f.key);
+        node->storeType(f.key, type);
+        if (!node->values_.contains(f.key))
+            node->values_.insert(f.key, QString());
+    }
+
+    static plistDict *openContainer(Frame &f)
+    {
+        plistDict *node = f.node;
+        node->values_.remove(f.key);
+        node->dropChild(f.key);
+        node->storeType(f.key, f.type);
+        return node->makeChild(f.key, same(f.type, QStringLiteral("array")));
+    }
+
+    // Handles one field; returns the child node whose lines follow, if the
+    // field opened one.
+    plistDict *handle(Frame &f, QString field)
+    {
+        plistDict *opened = nullptr;
+        const QString closing = QLatin1String("</") + f.type + QLatin1Char('>');
+        if (field.startsWith(QLatin1String("<key>"), Qt::CaseInsensitive)) {
+            field.remove(0, 5);
+            if (field.endsWith(QLatin1String("</key>"), Qt::CaseInsensitive))
+                field.chop(6);
+            f.key = field;
+        } else if (same(field, f.endTag)) {
+            // ends the node once it is the last field of its line
+        } else if (f.open && !same(field, closing)) {
+            const qsizetype q = field.indexOf(closing, 0, Qt::CaseInsensitive);
+            if (q >= 0) {
+                field.truncate(q);
+                f.open = false;
+            }
+            f.gathered += field;
+            if (!same(f.type, QStringLiteral("data")))
+                f.gathered += QLatin1Char('\r');
+            if (!f.open)
+                storeValue(f, CodeToBrackets(f.gathered));
+        } else {
+            opened = handleTag(f, field);
+        }
+        f.lastField = field;
+        return opened;
+    }
+
+    plistDict *handleTag(Frame &f, QString &field)
+    {
+        const qsizetype p = field.indexOf(QLatin1Char('>'));
+        if (p < 0)
+            return nullptr;
+        QString tag = field.left(p);
+        if (tag.startsWith(QLatin1Char('<')))
+            tag.remove(0, 1);
+        if (same(tag, QStringLiteral("false/")) || same(tag, QStringLiteral("true/"))) {
+            f.type = QStringLiteral("boolean");
+            f.node->storeScalar(f.key, f.type, same(tag, QStringLiteral("true/")) ? QStringLiteral("true")
+                                                                                 : QStringLiteral("false"));
+            return nullptr;
+        }
+        if (same(tag, QLatin1Char('/') + f.type) || same(tag, QStringLiteral("/key"))) {
+            f.open = false;
+            if (f.gathered == QLatin1String("\r"))
+                f.gathered.clear();
+            storeValue(f, CodeToBrackets(f.gathered));
+            f.gathered.clear();
+            return nullptr;
+        }
+        const bool selfClosing = tag.endsWith(QLatin1Char('/'));
+        f.type = selfClosing ? tag.chopped(1) : tag;
+        if (IsContainerType(f.type)) {
+            plistDict *child = openContainer(f);
+            if (selfClosing && same(f.type, QStringLiteral("dict")))
+                field.clear();
+            return selfClosing ? nullptr : child;
+        }
+        typeScalar(f, f.type);
+        if (selfClosing) {
+            f.node->values_.insert(f.key, QString());
+            field.clear();
+            return nullptr;
+        }
+        const QString rest = field.mid(p + 1);
+        field = rest;
+        const qsizetype q = rest.indexOf(QLatin1String("</") + f.type, 0, Qt::CaseInsensitive);
+        if (q >= 0) {
+            f.gathered = rest.left(q);
+            f.node->values_.insert(f.key, CodeToBrackets(f.gathered));
+        } else {
+            f.open = true;
+            f.gathered.clear();
+            if (!rest.contains(QLatin1Char('>'))) {
+                f.gathered = rest;
+                if (!same(f.type, QStringLiteral("data")))
+                    f.gathered += QLatin1Char('\r');
+            }
+        }
+        return nullptr;
+    }
+
+    PlistLineReader *stream_;
+    std::vector<Frame> stack_;
+};
+
+QString plistDict::StripAll(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() < 32)
+        ++i;
+    return text.mid(i);
+}
+
+bool plistDict::Load(PlistLineReader *stream, const QString &name, bool isArray, plistDict *parent,
+                     plist *rootClass, bool readIt)
+{
+    values_.clear();
+    types_.clear();
+    setUp(name, isArray, parent, rootClass);
+    indexOf_ = -1;
+    if (!readIt || !stream)
+        return true;
+    return Reader(stream).run(this);
+}
+
+} // namespace velk
