@@ -1,0 +1,5 @@
+target_sources(velk_link PRIVATE
+  SerialControl.cpp
+  CivFrame.cpp
+  CivLink.cpp
+)

@@ -1,0 +1,3 @@
+velk_add_test(link_serial_test
+  SOURCES SerialControlTest.cpp CivFrameTest.cpp OpenPortTest.cpp RequestStepTest.cpp PortFailureTest.cpp
+  LIBS velk_link)

@@ -1,0 +1,258 @@
+#include "support/SimulatedIc7000.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velk::test {
+
+namespace {
+constexpr char kPreamble = char(0xFE);
+constexpr char kEnd = char(0xFD);
+constexpr char kRadio = char(0x70);
+constexpr char kController = char(0x00);
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+} // namespace
+
+QByteArray SimulatedIc7000::bcdLsbFirst(qint64 n, int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        const int pair = static_cast<int>(n % 100);
+        out.append(char((pair / 10) << 4 | pair % 10));
+        n /= 100;
+    }
+    return out;
+}
+
+int SimulatedIc7000::fromBcd(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return (b >> 4) * 10 + (b & 0x0F);
+}
+
+SimulatedIc7000::SimulatedIc7000(QObject *parent)
+    : QObject(parent)
+{
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0)
+        return;
+    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+        ::close(master_);
+        master_ = -1;
+        return;
+    }
+    slavePath_ = QString::fromLocal8Bit(::ptsname(master_));
+    slaveKeeper_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (slaveKeeper_ >= 0) {
+        // Raw line: no byte is translated, echoed or taken as a signal.
+        termios tio {};
+        ::tcgetattr(slaveKeeper_, &tio);
+        ::cfmakeraw(&tio);
+        ::tcsetattr(slaveKeeper_, TCSANOW, &tio);
+    }
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    notifier_ = new QSocketNotifier(master_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { pump(); });
+    installCommands();
+}
+
+SimulatedIc7000::~SimulatedIc7000() { vanish(); }
+
+void SimulatedIc7000::setMode(int mode, int filter)
+{
+    mode_ = mode;
+    filter_ = filter;
+}
+
+void SimulatedIc7000::setSplit(int chunks, int gapMs)
+{
+    chunks_ = qMax(1, chunks);
+    gapMs_ = gapMs;
+}
+
+void SimulatedIc7000::addHandler(const QByteArray &prefix, Handler handler)
+{
+    rows_.insert(rows_.begin(), Row{prefix, std::move(handler)});
+}
+
+void SimulatedIc7000::addStoredItem(const QByteArray &prefix, int keyLength, const QByteArray &blank)
+{
+    addHandler(prefix, [prefix, keyLength, blank](SimulatedIc7000 &radio, const QByteArray &data) {
+        if (data.size() < keyLength)
+            return nak();
+        const QByteArray key = prefix + data.left(keyLength);
+        const QByteArray value = data.mid(keyLength);
+        if (!value.isEmpty()) {
+            radio.store(key, value);
+            return ack();
+        }
+        const QByteArray held = radio.store_.value(key, blank);
+        return held.isEmpty() ? nak() : key + held;
+    });
+}
+
+void SimulatedIc7000::installCommands()
+{
+    // Set-mode items: two item bytes. Memory contents: bank, two channel
+    // bytes; an empty channel reads as the blank form.
+    addStoredItem(bytes({0x1A, 0x05}), 2, bytes({0x00}));
+    addStoredItem(bytes({0x1A, 0x00}), 3, bytes({0xFF}));
+
+    addHandler(bytes({0x03}), [](SimulatedIc7000 &radio, const QByteArray &) {
+        return bytes({0x03}) + bcdLsbFirst(radio.frequency_, 5);
+    });
+    addHandler(bytes({0x04}), [](SimulatedIc7000 &radio, const QByteArray &) {
+        return bytes({0x04}) + bcdLsbFirst(radio.mode_, 1) + bcdLsbFirst(radio.filter_, 1);
+    });
+    const Handler selectMode = [](SimulatedIc7000 &radio, const QByteArray &data) {
+        if (data.isEmpty())
+            return nak();
+        radio.mode_ = fromBcd(data.at(0));
+        if (data.size() > 1)
+            radio.filter_ = fromBcd(data.at(1));
+        return ack();
+    };
+    addHandler(bytes({0x01}), selectMode);
+    addHandler(bytes({0x06}), selectMode);
+}
+
+void SimulatedIc7000::send(const QByteArray &bytes) { writeOut(bytes); }
+
+void SimulatedIc7000::vanish()
+{
+    delete notifier_;
+    notifier_ = nullptr;
+    if (slaveKeeper_ >= 0)
+        ::close(slaveKeeper_);
+    if (master_ >= 0)
+        ::close(master_);
+    slaveKeeper_ = master_ = -1;
+}
+
+QByteArray SimulatedIc7000::received()
+{
+    pump();
+    return received_;
+}
+
+QList<QByteArray> SimulatedIc7000::receivedFrames()
+{
+    QList<QByteArray> frames;
+    QByteArray all = received();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all.at(i) == kEnd) {
+            frames << all.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    if (start < all.size())
+        frames << all.mid(start);
+    return frames;
+}
+
+void SimulatedIc7000::clearReceived()
+{
+    pump();
+    received_.clear();
+}
+
+void SimulatedIc7000::pump()
+{
+    if (master_ < 0)
+        return;
+    char buf[512];
+    for (;;) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n > 0) {
+            received_.append(buf, n);
+            input_.append(buf, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && notifier_)
+            notifier_->setEnabled(false); // line gone: stop the notifier spinning
+        break;
+    }
+    qsizetype end;
+    while ((end = input_.indexOf(kEnd)) >= 0) {
+        const QByteArray frame = input_.left(end + 1);
+        input_.remove(0, end + 1);
+        handleFrame(frame);
+    }
+}
+
+void SimulatedIc7000::handleFrame(const QByteArray &frame)
+{
+    if (silent_)
+        return;
+    writeOut(frame); // the bus echo
+    if (frame.size() < 6 || frame.at(0) != kPreamble || frame.at(1) != kPreamble || frame.at(2) != kRadio)
+        return;
+    const QByteArray payload = frame.mid(4, frame.size() - 5);
+    for (const Row &row : rows_) {
+        if (!payload.startsWith(row.prefix))
+            continue;
+        const QByteArray reply = row.handler(*this, payload.mid(row.prefix.size()));
+        if (!reply.isEmpty())
+            deliver(answer(reply));
+        return;
+    }
+    deliver(answer(nak()));
+}
+
+QByteArray SimulatedIc7000::answer(const QByteArray &payload)
+{
+    QByteArray out(fcPrefix_, char(0xFC));
+    out += garbage_;
+    out += QByteArray(2, kPreamble);
+    out += kController;
+    out += kRadio;
+    out += payload;
+    out += kEnd;
+    return out;
+}
+
+void SimulatedIc7000::deliver(const QByteArray &bytes)
+{
+    const qsizetype piece = (bytes.size() + chunks_ - 1) / chunks_;
+    int at = lateMs_;
+    for (qsizetype from = 0; from < bytes.size(); from += piece, at += gapMs_) {
+        const QByteArray part = bytes.mid(from, piece);
+        if (at == 0)
+            writeOut(part);
+        else
+            QTimer::singleShot(at, this, [this, part] { writeOut(part); });
+    }
+}
+
+void SimulatedIc7000::writeOut(const QByteArray &bytes)
+{
+    if (master_ < 0)
+        return;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(master_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            break;
+    }
+}
+
+} // namespace velk::test
