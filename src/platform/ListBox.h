@@ -72,8 +72,9 @@ public:
     void SetCell(int row, int column, const QString &text);
     QString List(int row) const; // column 0
 
-    // Selection. Change is raised after every real change of the selected
-    // rows, whether code or the user made it, once per operation.
+    // Selection. Change is raised once per operation, by code or by the
+    // user, that really changes which row numbers are selected (a row
+    // inserted or removed above the selection shifts it, and counts).
     bool MultipleSelection() const;
     void SetMultipleSelection(bool on);
     // The lowest selected row, -1 for none. Setting selects that one row;
