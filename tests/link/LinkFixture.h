@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,10 @@ protected:
         ui.events.clear();
     }
 
+    // A port name no other test process locks at the same time.
+    QString missingPort() const { return scratch.filePath(QStringLiteral("no-such-port")); }
+
+    QTemporaryDir scratch;
     RecordingUi ui;
     RecordingParsers parsers;
     RecordingStatus status;

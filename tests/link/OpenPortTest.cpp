@@ -4,7 +4,6 @@
 #include "platform/Events.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace velk::test {
 namespace {
@@ -37,8 +36,7 @@ TEST_F(OpenPortTest, OpenPortLeavesAnOpenPortAloneButStillWaits)
 
 TEST_F(OpenPortTest, FailedOpeningReportsCodeAndName)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("plain"));
+    const QString file = scratch.filePath(QStringLiteral("plain"));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
@@ -47,10 +45,10 @@ TEST_F(OpenPortTest, FailedOpeningReportsCodeAndName)
         QString port;
         QString message;
     } cases[] = {
-        {"missing port", QStringLiteral("/dev/velk-no-such-port"), "Can't open COM Port\n\n101 -  PortNotFound"},
+        {"missing port", missingPort(), "Can't open COM Port\n\n101 -  PortNotFound"},
         {"no port chosen", QString(), "Can't open COM Port\n\n101 -  PortNotFound"},
         {"not a terminal", file, "Can't open COM Port\n\n102 -  InvalidOptions"},
-        {"a code without a name", dir.path(), "Can't open COM Port\n\n8 -  "},
+        {"a code without a name", scratch.path(), "Can't open COM Port\n\n8 -  "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +65,7 @@ TEST_F(OpenPortTest, FailedOpeningReportsCodeAndName)
 
 TEST_F(OpenPortTest, NextTransferTriesToOpenAgain)
 {
-    link.TX().setPort(QStringLiteral("/dev/velk-no-such-port"));
+    link.TX().setPort(missingPort());
     ASSERT_FALSE(link.OpenPort());
     link.TX().setPort(radio.slavePath());
     EXPECT_TRUE(link.OpenPort());
@@ -97,14 +95,14 @@ TEST_F(OpenPortTest, ReopeningAppliesSettingsSendsNothingAndDoesNotWait)
         // A later transfer finds the port open and sends no transceive frame.
         EXPECT_TRUE(link.OpenPort());
         EXPECT_TRUE(radio.received().isEmpty());
-        link.ReopenPort({QStringLiteral("/dev/velk-no-such-port")});
+        link.ReopenPort({missingPort()});
     }
 }
 
 TEST_F(OpenPortTest, FailedReopeningClosesThePortAndSaysError)
 {
     openQuietly();
-    EXPECT_FALSE(link.ReopenPort({QStringLiteral("/dev/velk-no-such-port")}));
+    EXPECT_FALSE(link.ReopenPort({missingPort()}));
     EXPECT_FALSE(link.PortIsOpen());
     EXPECT_FALSE(link.TX().isOpen());
     EXPECT_EQ(status.texts, QStringList{"Can't open COM Port"});

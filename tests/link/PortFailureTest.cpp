@@ -28,7 +28,10 @@ TEST_F(PortFailureTest, TransferStopsSendingWhenTheDeviceVanishes)
     EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("COM Port closed\n\n")));
     EXPECT_EQ(ui.beeps(), 0);
 
-    // The next transfer tries the port again and reports it missing.
+    // The next transfer tries the port again. (The vanished line's name may
+    // already belong to another test's terminal, so ask for one that is
+    // surely missing.)
+    link.TX().setPort(missingPort());
     EXPECT_FALSE(link.OpenPort());
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Can't open COM Port\n\n101 -  PortNotFound"));
 }
