@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velk::test {
+
+// A temporary folder with small helpers to lay down and read back files.
+class PlistFiles : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path(name);
+    }
+
+    // Lines joined with "\n" and a final "\n".
+    QString writeLines(const QString &name, const QStringList &lines) const
+    {
+        return write(name, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+
+    static QByteArray bytes(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QStringList lines(const QString &file)
+    {
+        QStringList out = QString::fromUtf8(bytes(file)).split(QLatin1Char('\n'));
+        if (!out.isEmpty() && out.last().isEmpty())
+            out.removeLast();
+        return out;
+    }
+
+    // The four standard header lines.
+    static QStringList header()
+    {
+        return {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+                QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+                               "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"),
+                QStringLiteral("<plist version=\"1.0\">"), QStringLiteral("<dict>")};
+    }
+
+    // A whole file: standard header, the body lines, closing lines.
+    static QStringList document(const QStringList &body)
+    {
+        return header() + body + QStringList{QStringLiteral("</dict>"), QStringLiteral("</plist>")};
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace velk::test

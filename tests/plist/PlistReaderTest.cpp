@@ -1,0 +1,169 @@
+// The line reader: the element forms it recognises and what it makes of
+// lines it does not.
+#include "PlistFiles.h"
+
+#include "plist/Plist.h"
+#include "plist/PlistLineReader.h"
+
+namespace velk::test {
+namespace {
+
+// A compact picture of a tree: key:type=value, containers in braces or
+// brackets, entries joined by ";".
+QString describe(plistDict *node)
+{
+    QStringList parts;
+    for (int i = 0; i < node->count(); ++i) {
+        const QString key = node->keyAt(i);
+        const QString type = node->GetType(key);
+        if (type == "dict" || type == "array") {
+            const bool dict = type == "dict";
+            EXPECT_FALSE(node->hasValue(key)) << key.toStdString();
+            parts << key + ":" + type + (dict ? "{" : "[") + describe(node->child(key)) + (dict ? "}" : "]");
+        } else {
+            EXPECT_TRUE(node->hasValue(key)) << key.toStdString();
+            parts << key + ":" + type + "=" + node->valueText(key);
+        }
+    }
+    return parts.join(';');
+}
+
+class PlistReader : public PlistFiles {
+protected:
+    QString read(const QStringList &body)
+    {
+        plist doc(writeLines("r.plist", document(body)));
+        EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+        return describe(doc.root());
+    }
+};
+
+TEST_F(PlistReader, ElementForms)
+{
+    struct Case {
+        const char *what;
+        QStringList body;
+        QString tree;
+    };
+    const Case cases[] = {
+        {"key and value lines", {"\t<key>Ticks</key>", "\t<integer>6</integer>"}, "Ticks:integer=6"},
+        {"key and value on one line", {"\t<key>A</key><string>x</string>"}, "A:string=x"},
+        {"two elements on one array line", {"<key>L</key>", "<array>", "\t<string>a</string><string>b</string>", "</array>"},
+         "L:array[0:string=b]"},
+        {"array elements by line",
+         {"<key>L</key>", "<array>", "<string>a</string>", "<integer>1</integer>", "<true/>", "</array>"},
+         "L:array[0:string=a;1:integer=1;2:boolean=true]"},
+        {"element over several lines keeps its index",
+         {"<key>L</key>", "<array>", "<string>a", "b</string>", "<string>c</string>", "</array>"},
+         "L:array[0:string=a\rb\r;1:string=c]"},
+        {"empty line in an array takes an index",
+         {"<key>L</key>", "<array>", "<string>a</string>", "", "<string>b</string>", "</array>"},
+         "L:array[0:string=a;2:string=b]"},
+        {"booleans", {"<key>T</key>", "<true/>", "<key>F</key>", "<false/>"}, "T:boolean=true;F:boolean=false"},
+        {"empty containers", {"<key>D</key>", "<dict/>", "<key>A</key>", "<array/>", "<key>E</key>", "<integer>1</integer>"},
+         "D:dict{};A:array[];E:integer=1"},
+        {"self-closing value", {"<key>S</key>", "<string/>", "<key>T</key>", "<integer>2</integer>"},
+         "S:string=;T:integer=2"},
+        {"entities", {"<key>S</key>", "<string>&lt;b&gt; &amp;amp; &quot;</string>"}, "S:string=<b> &amp; &quot;"},
+        {"tags alone on their lines", {"<key>S</key>", "<string>", "</string>"}, "S:string="},
+        {"data over several lines", {"<key>D</key>", "<data>", "\tAAA", "\tBBB", "</data>"}, "D:data=AAABBB"},
+        {"leading TAB inside a value goes", {"<key>S</key>", "<string>a", "\tb</string>"}, "S:string=a\rb\r"},
+        {"unknown element", {"<key>X</key>", "<foo>bar</foo>"}, "X:foo=bar"},
+        {"lines without an element", {"\t\t", "", "plain text", "<key>A</key>", "<integer>1</integer>"}, "A:integer=1"},
+        {"blank indentation is no key", {"  <key>A</key>"}, ":  <key="},
+        {"dict line that goes on",
+         {"<key>D</key>", "<dict><key>X</key>", "<key>Y</key>", "<integer>1</integer>", "</dict>", "<integer>2</integer>"},
+         "D:dict{Y:integer=1};X:integer=2"},
+        {"end tag with more behind it",
+         {"<key>D</key>", "<dict>", "<key>Y</key>", "<integer>1</integer>", "</dict><key>Z</key>", "<integer>3</integer>",
+          "</dict>", "<key>W</key>", "<integer>4</integer>"},
+         "D:dict{Y:integer=1;Z:integer=3};W:integer=4"},
+        {"a key twice keeps its first place",
+         {"<key>A</key>", "<integer>1</integer>", "<key>B</key>", "<integer>2</integer>", "<key>a</key>", "<string>x</string>"},
+         "A:string=x;B:integer=2"},
+        {"a dict key taken again by a scalar",
+         {"<key>A</key>", "<dict>", "<key>in</key>", "<integer>1</integer>", "</dict>", "<key>A</key>", "<string>x</string>"},
+         "A:string=x"},
+        {"a scalar key taken again by a dict",
+         {"<key>A</key>", "<string>x</string>", "<key>A</key>", "<dict>", "<key>in</key>", "<integer>1</integer>", "</dict>"},
+         "A:dict{in:integer=1}"},
+        {"value still open at the node's end keeps its text", {"<key>A</key>", "<string>abc"}, "A:string=abc\r"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(read(c.body), c.tree) << c.what;
+}
+
+TEST_F(PlistReader, ADictKeyTakenAgainLeavesOneChild)
+{
+    plist doc(writeLines("r.plist", document({"<key>A</key>", "<dict/>", "<key>A</key>", "<dict/>", "<key>B</key>",
+                                              "<array/>", "<key>B</key>", "<string>x</string>"})));
+    EXPECT_EQ(doc.root()->childCount(), 1);
+}
+
+TEST_F(PlistReader, AnyLineEndReadsTheSame)
+{
+    const QString expected = "A:string=x;L:array[0:integer=1;1:integer=2]";
+    const QStringList body{"\t<key>A</key>", "\t<string>x</string>", "\t<key>L</key>", "\t<array>",
+                           "\t\t<integer>1</integer>", "\t\t<integer>2</integer>", "\t</array>"};
+    for (const char *eol : {"\n", "\r", "\r\n"}) {
+        plist doc(write("e.plist", document(body).join(eol).toUtf8()));
+        EXPECT_FALSE(doc.error());
+        EXPECT_EQ(describe(doc.root()), expected) << QByteArray(eol).toHex().toStdString();
+    }
+}
+
+TEST_F(PlistReader, StripAllDropsOnlyLeadingControlCharacters)
+{
+    EXPECT_EQ(plistDict::StripAll(""), "");
+    EXPECT_EQ(plistDict::StripAll("\t\x01\x1f <a>\t"), " <a>\t");
+    EXPECT_EQ(plistDict::StripAll("\t\t\t"), "");
+}
+
+TEST_F(PlistReader, LinesOfTheStream)
+{
+    PlistLineReader r(QByteArray("a\r\nb\rc\n\nd"));
+    QStringList got;
+    while (!r.atEnd())
+        got << r.readLine();
+    EXPECT_EQ(got, QStringList({"a", "b", "c", "", "d"}));
+}
+
+TEST_F(PlistReader, ModerateNestingReadsAndWritesBack)
+{
+    QStringList body;
+    const int depth = 100;
+    for (int i = 0; i < depth; ++i)
+        body << QString(i + 1, '\t') + "<key>k</key>" << QString(i + 1, '\t') + "<dict>";
+    body << QString(depth + 1, '\t') + "<key>leaf</key>" << QString(depth + 1, '\t') + "<integer>1</integer>";
+    for (int i = depth - 1; i >= 0; --i)
+        body << QString(i + 1, '\t') + "</dict>";
+    const QString file = writeLines("deep.plist", document(body));
+    const QByteArray before = bytes(file);
+    plist doc(file);
+    EXPECT_FALSE(doc.error());
+    plistDict *node = doc.root();
+    for (int i = 0; i < depth; ++i)
+        node = node->child("k");
+    EXPECT_EQ(node->GetInteger("leaf"), 1);
+    doc.Save();
+    EXPECT_EQ(bytes(file), before);
+}
+
+// Nesting far beyond any settings file must neither exhaust the stack nor
+// be written back cut short.
+TEST_F(PlistReader, DeepNestingIsRefusedAndTheFileKept)
+{
+    QByteArray text = header().join('\n').toUtf8() + '\n';
+    for (int i = 0; i < 200000; ++i)
+        text += "<key>k</key>\n<dict>\n";
+    const QString file = write("deeper.plist", text);
+    plist doc(file);
+    EXPECT_TRUE(doc.error());
+    EXPECT_EQ(doc.errorMessage(), "Not a plist file");
+    EXPECT_EQ(doc.root()->count(), 0);
+    doc.Save();
+    EXPECT_EQ(bytes(file), text);
+}
+
+} // namespace
+} // namespace velk::test
