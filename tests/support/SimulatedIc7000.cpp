@@ -88,28 +88,51 @@ void SimulatedIc7000::addHandler(const QByteArray &prefix, Handler handler)
     rows_.insert(rows_.begin(), Row{prefix, std::move(handler)});
 }
 
-void SimulatedIc7000::addStoredItem(const QByteArray &prefix, int keyLength, const QByteArray &blank)
+void SimulatedIc7000::addStoredItem(const QByteArray &prefix, int keyLength, const QByteArray &blank, Context context)
 {
-    addHandler(prefix, [prefix, keyLength, blank](SimulatedIc7000 &radio, const QByteArray &data) {
+    addHandler(prefix, [prefix, keyLength, blank, context](SimulatedIc7000 &radio, const QByteArray &data) {
         if (data.size() < keyLength)
             return nak();
-        const QByteArray key = prefix + data.left(keyLength);
+        const QByteArray named = prefix + data.left(keyLength);
+        const QByteArray key = context ? prefix + context(radio) + data.left(keyLength) : named;
         const QByteArray value = data.mid(keyLength);
         if (!value.isEmpty()) {
             radio.store(key, value);
             return ack();
         }
         const QByteArray held = radio.store_.value(key, blank);
-        return held.isEmpty() ? nak() : key + held;
+        return held.isEmpty() ? nak() : named + held;
     });
+}
+
+QByteArray SimulatedIc7000::modeAndFilter(const SimulatedIc7000 &radio)
+{
+    return bcdLsbFirst(radio.mode_, 1) + bcdLsbFirst(radio.filter_, 1);
+}
+
+QByteArray SimulatedIc7000::modeAndAgcSpeed(const SimulatedIc7000 &radio)
+{
+    return bcdLsbFirst(radio.mode_, 1) + radio.stored(bytes({0x16, 0x12})).left(1);
 }
 
 void SimulatedIc7000::installCommands()
 {
-    // Set-mode items: two item bytes. Memory contents: bank, two channel
-    // bytes; an empty channel reads as the blank form.
-    addStoredItem(bytes({0x1A, 0x05}), 2, bytes({0x00}));
+    // Memory contents: bank, two channel bytes; an empty channel reads as
+    // the blank form. Band stacking registers: band and register. Keyer
+    // memories: their number. Set-mode items: two item bytes. Levels and
+    // switches: their sub-command.
     addStoredItem(bytes({0x1A, 0x00}), 3, bytes({0xFF}));
+    addStoredItem(bytes({0x1A, 0x01}), 2, {});
+    addStoredItem(bytes({0x1A, 0x02}), 1, bytes({0x20}));
+    addStoredItem(bytes({0x1A, 0x05}), 2, bytes({0x00}));
+    addStoredItem(bytes({0x1A, 0x06}), 0, bytes({0x00}));
+    addStoredItem(bytes({0x14}), 1, bytes({0x00, 0x00}));
+    addStoredItem(bytes({0x16}), 1, bytes({0x00}));
+    // Filter widths and shapes per mode and filter, AGC time constants per
+    // mode and AGC speed.
+    addStoredItem(bytes({0x1A, 0x03}), 0, bytes({0x00}), modeAndFilter);
+    addStoredItem(bytes({0x1A, 0x07}), 0, bytes({0x00}), modeAndFilter);
+    addStoredItem(bytes({0x1A, 0x04}), 0, bytes({0x00}), modeAndAgcSpeed);
 
     addHandler(bytes({0x03}), [](SimulatedIc7000 &radio, const QByteArray &) {
         return bytes({0x03}) + bcdLsbFirst(radio.frequency_, 5);

@@ -22,6 +22,9 @@ public:
     // Answers a frame's data (the bytes after the command prefix) with a
     // payload, FB, FA, or empty text for no answer at all.
     using Handler = std::function<QByteArray(SimulatedIc7000 &radio, const QByteArray &data)>;
+    // Bytes of the radio's state that make an item's key, such as the
+    // current mode and filter for a filter width.
+    using Context = std::function<QByteArray(const SimulatedIc7000 &radio)>;
 
     static QByteArray ack() { return QByteArray(1, char(0xFB)); }
     static QByteArray nak() { return QByteArray(1, char(0xFA)); }
@@ -49,8 +52,12 @@ public:
     // A stored item kind: `prefix`, then `keyLength` key bytes, then the
     // value. Without a value it is a read, answered with prefix, key and the
     // stored value (`blank` when none is stored; FA when blank is empty);
-    // with one it is a write, stored and answered FB.
-    void addStoredItem(const QByteArray &prefix, int keyLength, const QByteArray &blank);
+    // with one it is a write, stored and answered FB. A context adds the
+    // state's bytes to the stored key (after the prefix), not to the answer.
+    void addStoredItem(const QByteArray &prefix, int keyLength, const QByteArray &blank, Context context = {});
+    // The contexts the filter and AGC settings are kept by.
+    static QByteArray modeAndFilter(const SimulatedIc7000 &radio);
+    static QByteArray modeAndAgcSpeed(const SimulatedIc7000 &radio);
     // Another command; rows added later are tried first.
     void addHandler(const QByteArray &prefix, Handler handler);
 
