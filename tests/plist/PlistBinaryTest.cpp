@@ -1,0 +1,128 @@
+// Binary property lists, read and written through the converter on this
+// machine (plistutil on Linux).
+#include "PlistFiles.h"
+
+#include "plist/Plist.h"
+#include "plist/PlistConverter.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace velk::test {
+namespace {
+
+// Restores the converter's own choice of program.
+struct ConverterChoice {
+    ConverterChoice(const QString &program, PlistConverter::Tool tool) { PlistConverter::UseProgram(program, tool); }
+    ~ConverterChoice() { PlistConverter::UseProgram(QString(), PlistConverter::Tool::Plutil); }
+};
+
+class PlistBinary : public PlistFiles {
+protected:
+    void SetUp() override
+    {
+        plistutil = QStandardPaths::findExecutable("plistutil");
+        if (plistutil.isEmpty() && QStandardPaths::findExecutable("plutil").isEmpty())
+            GTEST_SKIP() << "no property-list converter on this machine";
+    }
+
+    // A binary file made by the converter itself from an XML one.
+    QString binaryFile(const QString &name)
+    {
+        const QString file = writeLines(name, document({"\t<key>Ticks</key>", "\t<integer>6</integer>", "\t<key>Call</key>",
+                                                        "\t<string>DL1ABC</string>"}));
+        QString why;
+        EXPECT_TRUE(PlistConverter::Convert(file, PlistConverter::Format::Binary, &why)) << why.toStdString();
+        EXPECT_TRUE(bytes(file).startsWith("bplist"));
+        return file;
+    }
+
+    QString plistutil;
+};
+
+TEST_F(PlistBinary, ReadThroughACopyAndWrittenBackAsBinary)
+{
+    const QString file = binaryFile("b.plist");
+    const QString copy = file + " temp";
+    write("b.plist temp", "an older copy");
+
+    plist doc(file);
+    EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+    EXPECT_TRUE(doc.isBinary());
+    EXPECT_EQ(doc.savePath(), copy);
+    EXPECT_TRUE(bytes(copy).startsWith("<?xml"));
+    EXPECT_EQ(doc.root()->GetInteger("Ticks"), 6);
+    EXPECT_EQ(doc.root()->GetString("Call"), "DL1ABC");
+
+    doc.root()->SetInteger("Ticks", 9);
+    doc.Save();
+    EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+    EXPECT_TRUE(bytes(file).startsWith("bplist"));
+    EXPECT_TRUE(bytes(copy).startsWith("bplist"));
+
+    plist again(file);
+    EXPECT_EQ(again.root()->GetInteger("Ticks"), 9);
+    again.Save(true);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(bytes(file).startsWith("bplist"));
+}
+
+TEST_F(PlistBinary, ConverterThatFailsOnReadingLeavesTheFile)
+{
+    const QString file = binaryFile("b.plist");
+    const QByteArray before = bytes(file);
+    ConverterChoice failing("/bin/false", PlistConverter::Tool::Plistutil);
+    plist doc(file);
+    EXPECT_TRUE(doc.error());
+    EXPECT_TRUE(doc.errorMessage().startsWith("Could not convert " + file)) << doc.errorMessage().toStdString();
+    doc.root()->SetInteger("Ticks", 1);
+    doc.Save();
+    EXPECT_EQ(bytes(file), before);
+}
+
+TEST_F(PlistBinary, MissingConverterIsAnError)
+{
+    const QString file = binaryFile("b.plist");
+    ConverterChoice missing(path("no-such-converter"), PlistConverter::Tool::Plutil);
+    plist doc(file);
+    EXPECT_TRUE(doc.error());
+    EXPECT_TRUE(doc.errorMessage().startsWith("Could not convert ")) << doc.errorMessage().toStdString();
+}
+
+// The original is replaced only once the conversion back has worked.
+TEST_F(PlistBinary, ConverterThatFailsOnSavingLeavesTheOriginal)
+{
+    if (plistutil.isEmpty())
+        GTEST_SKIP() << "needs plistutil";
+    const QString file = binaryFile("b.plist");
+    const QByteArray before = bytes(file);
+    const QString script = write("xml-only", ("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) exit 3;; esac\nexec " +
+                                              plistutil + " \"$@\"\n")
+                                                 .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ConverterChoice xmlOnly(script, PlistConverter::Tool::Plistutil);
+    plist doc(file);
+    ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+    doc.root()->SetInteger("Ticks", 9);
+    doc.Save();
+    EXPECT_TRUE(doc.error());
+    EXPECT_TRUE(doc.errorMessage().contains("exit status 3")) << doc.errorMessage().toStdString();
+    EXPECT_EQ(bytes(file), before);
+}
+
+// plistutil turns such a file into an empty property list without a
+// dictionary, and says nothing about it.
+TEST_F(PlistBinary, GarbageThatSaysBinaryIsReportedAndKept)
+{
+    const QByteArray garbage = "bplist00\x01\x02\x03 not really a binary property list";
+    const QString file = write("g.plist", garbage);
+    plist doc(file);
+    EXPECT_TRUE(doc.error());
+    doc.root()->SetString("k", "v");
+    doc.Save();
+    EXPECT_EQ(bytes(file), garbage);
+}
+
+} // namespace
+} // namespace velk::test
