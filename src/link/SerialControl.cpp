@@ -180,7 +180,8 @@ bool SerialControl::XmitWait()
 {
     if (!port_.isOpen())
         return false;
-    QDeadlineTimer deadline(msecsToSend(pendingBytes_ + port_.bytesToWrite()));
+    // The bytes of this frame, or more when earlier ones are still held.
+    QDeadlineTimer deadline(msecsToSend(qMax(pendingBytes_, port_.bytesToWrite())));
     pendingBytes_ = 0;
     while (port_.bytesToWrite() > 0 && !deadline.hasExpired() && !failed_)
         if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
