@@ -193,8 +193,6 @@ bool SerialControl::XmitWait()
 
 QByteArray SerialControl::ReadAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
 
-QString SerialControl::LastErrorText() const { return port_.errorString(); }
-
 int SerialControl::codeOf(QSerialPort::SerialPortError error)
 {
     switch (error) {

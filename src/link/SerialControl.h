@@ -80,8 +80,6 @@ public:
 
     // The code of the last failure: 100, 101, 102 or QSerialPort's number.
     int LastErrorCode() const { return lastErrorCode_; }
-    // The port's own description of its last error.
-    QString LastErrorText() const;
     // Set from the port's failure until it is closed; the kind of failure,
     // such as "ResourceError".
     bool hasFailed() const { return failed_; }
