@@ -1,0 +1,116 @@
+#include "memory/MemoryRecord.h"
+
+#include "link/Codecs.h"
+#include "memory/NumberText.h"
+#include "memory/ReplyFields.h"
+#include "memory/VFOBlock.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kCommand = 0x1A;
+constexpr int kSubCommand = 0x00;
+constexpr int kBlankMark = 0xFF;
+constexpr int kReadEchoFields = 5;
+
+// Reply fields: 1A, 00, bank, then the record. Record byte k is field k + 4.
+constexpr int kChannelField = 4;
+constexpr int kSelectField = 6;
+constexpr int kBlock1Field = 7;
+constexpr int kBlock2Field = kBlock1Field + VFOBlock::kBytes;
+// Raw bytes: command, sub-command and bank, then the record; the name is
+// the record's last nine bytes.
+constexpr int kNameRawOffset = 3 + 2 + 1 + 2 * VFOBlock::kBytes;
+
+bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+const QString kOn = QStringLiteral("On");
+const QString kOff = QStringLiteral("Off");
+
+} // namespace
+
+MemoryRecord::Decoded MemoryRecord::decode(const QByteArray &replyHex, const QByteArray &replyRaw)
+{
+    const ReplyFields f(replyHex);
+    Decoded d;
+    if (f.count() <= kReadEchoFields)
+        return d;
+    d.row = int(f.joinedValue({kChannelField, kChannelField + 1})) - 1;
+    if (d.row < 0 || d.row >= kRows) {
+        d.kind = Decoded::OutOfBounds;
+        return d;
+    }
+    d.kind = Decoded::Channel;
+    d.cells = QStringList(kColumns, QString());
+    if (f.text(kSelectField) == "FF") {
+        d.cells[Name] = QStringLiteral("Blank");
+        return d;
+    }
+    const bool split = f.first(kSelectField) == '1';
+    d.cells[Scan] = f.last(kSelectField) == '1' ? kOn : kOff;
+    d.cells[Split] = split ? kOn : kOff;
+    VFOBlock::decode(f, kBlock1Field).toCells(d.cells, RxQrg, true);
+    if (split)
+        VFOBlock::decode(f, kBlock2Field).toCells(d.cells, TxQrg, false);
+    d.cells[Name] = QString::fromLatin1(replyRaw.mid(kNameRawOffset, kNameBytes)).trimmed();
+    return d;
+}
+
+CivFrame MemoryRecord::head(int bank, int channel)
+{
+    CivFrame frame(kCommand);
+    frame.byte(kSubCommand).byte(bank);
+    // A negative number has no BCD form; Make2BCD would drop its sign.
+    if (channel < 0)
+        frame.encoded({});
+    else
+        frame.bcd2(channel);
+    return frame;
+}
+
+CivFrame MemoryRecord::readRequest(int bankByte, int channel) { return head(bankByte, channel); }
+
+CivFrame MemoryRecord::blankFrame(int bank, int channel)
+{
+    CivFrame frame = head(bank + 1, channel);
+    frame.byte(kBlankMark);
+    return frame;
+}
+
+bool MemoryRecord::isBlank(const QStringList &cells) { return same(cells.value(Name), "Blank"); }
+
+int MemoryRecord::channelOf(const QStringList &cells, int row)
+{
+    if (row >= kChannelRows)
+        return row + 1;
+    const double label = NumberValue(cells.value(Ch));
+    // A label beyond any BCD channel is refused by Make2BCD as too high.
+    return label >= 10000 ? 10000 : int(label);
+}
+
+CivFrame MemoryRecord::frame(const QStringList &cells, int row, int bank)
+{
+    const int channel = channelOf(cells, row);
+    if (isBlank(cells))
+        return blankFrame(bank, channel);
+    CivFrame frame = head(bank + 1, channel);
+    const bool split = same(cells.value(Split), "On");
+    frame.byte((same(cells.value(Scan), "On") ? 0x01 : 0x00) | (split ? 0x10 : 0x00));
+    const QByteArray block1 = VFOBlock::fromCells(cells, RxQrg, true).encode();
+    // Without split the transmit side repeats the receive side, duplex too.
+    const QByteArray block2 = split ? VFOBlock::fromCells(cells, TxQrg, false).encode() : block1;
+    frame.encoded(block1).encoded(block2).text(nameBytes(cells.value(Name)));
+    return frame;
+}
+
+QByteArray MemoryRecord::nameBytes(const QString &name)
+{
+    const QString padded = FillRight(name, kNameBytes);
+    QByteArray out;
+    for (QChar c : padded)
+        out += (c.unicode() >= 0x20 && c.unicode() <= 0x7E) ? char(c.unicode()) : '?';
+    return out;
+}
+
+} // namespace velk
