@@ -1,0 +1,3 @@
+velk_add_fuzzer(fuzz_plist_reader
+  SOURCES FuzzPlistReader.cpp
+  LIBS velk_plist)
