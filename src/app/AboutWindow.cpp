@@ -13,7 +13,7 @@
 namespace velk {
 
 const QString AboutWindow::kWebAddress = QStringLiteral("https://velkram7000.example/");
-const QString AboutWindow::kMailAddress = QStringLiteral("velkram7000@velkram7000.example");
+const QString AboutWindow::kMailAddress = QStringLiteral("dev@velkram7000.example");
 
 namespace {
 

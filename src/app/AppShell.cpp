@@ -1,17 +1,14 @@
 #include "app/AppShell.h"
 
-#include <QLabel>
-#include <QMainWindow>
+#include "app/WinMain.h"
 
 namespace velk {
 
-QWidget *CreateMainWindow()
+std::unique_ptr<WinMain> CreateMainWindow()
 {
-    auto *w = new QMainWindow;
-    w->setWindowTitle(QStringLiteral("VELkram7000"));
-    w->setFixedSize(900, 480);
-    w->setCentralWidget(new QLabel(QStringLiteral("COM Port closed")));
-    return w;
+    auto win = std::make_unique<WinMain>();
+    win->Open();
+    return win;
 }
 
 } // namespace velk

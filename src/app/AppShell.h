@@ -1,10 +1,12 @@
 #pragma once
 
-class QWidget;
+#include <memory>
 
 namespace velk {
 
-// Builds the application's main window.
-QWidget *CreateMainWindow();
+class WinMain;
+
+// Builds the main window with every tab and runs its Open event.
+std::unique_ptr<WinMain> CreateMainWindow();
 
 } // namespace velk

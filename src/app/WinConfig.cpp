@@ -110,7 +110,7 @@ void WinConfig::Open()
     if (baud >= 0 && baud < PopupBaud()->count())
         PopupBaud()->setCurrentIndex(baud);
     for (const char *name : kChecks)
-        GetCheckbox(*root, check(name));
+        GetCheckbox(*root, *check(name));
     const int ticks = root->GetInteger(QStringLiteral("Ticks"));
     SliderTicks()->setValue(ticks >= 1 && ticks <= 20 ? ticks : kDefaultTicks);
 
@@ -132,7 +132,7 @@ void WinConfig::PushOkay_Action()
     root->SetString(QStringLiteral("PortName"), PopupPort()->currentText());
     root->SetInteger(QStringLiteral("Baud"), PopupBaud()->currentIndex());
     for (const char *name : kChecks)
-        SetCheckbox(*root, check(name));
+        SetCheckbox(*root, *check(name));
     root->SetInteger(QStringLiteral("Ticks"), SliderTicks()->value());
     doc.Save();
     if (doc.error())

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -35,11 +36,11 @@ const char *const kTabButtons[7][4] = {
 };
 
 // The Edit menu edits the focused field, as the platform would.
-void editFocusedField(void (QLineEdit::*operation)())
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        (edit->*operation)();
-}
+const std::pair<const char *, void (*)(QLineEdit *)> kEditItems[] = {
+    {"EditUndo", [](QLineEdit *e) { e->undo(); }},   {"EditCut", [](QLineEdit *e) { e->cut(); }},
+    {"EditCopy", [](QLineEdit *e) { e->copy(); }},   {"EditPaste", [](QLineEdit *e) { e->paste(); }},
+    {"EditClear", [](QLineEdit *e) { e->del(); }},
+};
 
 } // namespace
 
@@ -111,13 +112,11 @@ void WinMain::bindMenus()
 
     connect(menuBar_->item(QStringLiteral("FileQuit")), &QAction::triggered, qApp, &QApplication::quit,
             Qt::QueuedConnection);
-    const std::pair<const char *, void (QLineEdit::*)()> editItems[] = {
-        {"EditUndo", &QLineEdit::undo},   {"EditCut", &QLineEdit::cut}, {"EditCopy", &QLineEdit::copy},
-        {"EditPaste", &QLineEdit::paste}, {"EditClear", &QLineEdit::del},
-    };
-    for (const auto &[name, operation] : editItems)
-        connect(menuBar_->item(QString::fromLatin1(name)), &QAction::triggered, this,
-                [operation] { editFocusedField(operation); });
+    for (const auto &[name, operation] : kEditItems)
+        connect(menuBar_->item(QString::fromLatin1(name)), &QAction::triggered, this, [op = operation] {
+            if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                op(edit);
+        });
 
     // A menu-enabling pass before a menu opens; the window also runs one
     // whenever the state the rules read changes, so shortcuts obey them too.

@@ -1,8 +1,8 @@
 #include "app/AppShell.h"
+#include "app/WinMain.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char **argv)
 {
@@ -10,11 +10,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("VELkram7000"));
     velk::QtUi ui;
     velk::Ui::install(&ui);
-    QWidget *window = velk::CreateMainWindow();
-    ui.setParent(window);
-    window->show();
-    const int rc = QApplication::exec();
-    delete window;
+    {
+        auto window = velk::CreateMainWindow();
+        ui.setParent(window.get());
+        window->show();
+        QApplication::exec();
+        ui.setParent(nullptr);
+    }
     velk::Ui::install(nullptr);
-    return rc;
+    return 0;
 }

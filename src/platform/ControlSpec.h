@@ -33,24 +33,24 @@ struct ControlSpec {
     const char *parent = nullptr;
     int page = 0;
     int left = 0, top = 0, width = 0, height = 0;
-    QString text;       // caption or text; list box: unused
-    QStringList items;  // pop-up items, list headings, tab captions
+    QString text{};     // caption or text; list box: unused
+    QStringList items{}; // pop-up items, list headings, tab captions
     int listIndex = -1; // initial selection of a pop-up or tab
     int fontSize = 12;  // pixels
     bool bold = false;
     bool visible = true;
     bool enabled = true;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    QColor textColor;        // invalid: the platform's
-    QColor background;       // invalid: the platform's (edit fields default to the house colour)
-    QString mask;            // edit field input mask
+    QColor textColor{};      // invalid: the platform's
+    QColor background{};     // invalid: the platform's (edit fields default to the house colour)
+    QString mask{};          // edit field input mask
     int maxLength = 0;       // edit field length limit, 0 for none
     bool readOnly = false;   // edit field
     int minimum = 0, maximum = 100, value = 0; // slider, progress bar
     int lineStep = 1, pageStep = 1;            // slider
     bool isDefault = false;  // push button answering Return
     bool isCancel = false;   // push button answering Escape
-    QString toolTip;
+    QString toolTip{};
 };
 
 } // namespace velk

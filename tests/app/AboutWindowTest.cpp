@@ -46,8 +46,11 @@ TEST(AboutBox, LinkLabelsOpenTheWebAndMailLinks)
     RecordingUi ui;
     AboutWindow *box = AboutWindow::showSingle();
     // Presses land on the labels, which let them through to the areas below.
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(200, 190));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(230, 122));
+    for (QPoint at : {QPoint(200, 190), QPoint(230, 122)}) {
+        QWidget *target = box->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(box, at));
+    }
     EXPECT_EQ(ui.events, (QStringList{QStringLiteral("url:") + AboutWindow::kWebAddress,
                                       QStringLiteral("url:mailto:") + AboutWindow::kMailAddress}));
     EXPECT_EQ(AboutWindow::current(), box);

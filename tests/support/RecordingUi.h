@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Ui.h"
+#include "support/QtPrint.h"
 
 #include <QString>
 #include <QStringList>
