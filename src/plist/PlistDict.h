@@ -135,7 +135,6 @@ public:
     int childCount() const { return int(children_.size()); }
 
 private:
-    friend class plist;
     class Reader;
 
     void setUp(const QString &name, bool isArray, plistDict *parent, plist *rootClass);

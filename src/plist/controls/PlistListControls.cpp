@@ -1,5 +1,5 @@
-// List boxes and pop-up menus in a node: one stored form walked by one piece
-// of code for both kinds of control.
+// List boxes and pop-up menus in a node: both kinds of control share one
+// stored form and the same code that writes and reads it.
 #include "plist/controls/ControlKey.h"
 #include "plist/controls/PlistControls.h"
 
