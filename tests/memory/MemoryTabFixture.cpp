@@ -1,0 +1,76 @@
+#include "MemoryTabFixture.h"
+
+#include "memory/MemoryRecord.h"
+#include "platform/Events.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+
+#include <QElapsedTimer>
+
+namespace velk::test {
+
+void MemoryTabFixture::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(radio.isValid());
+    SetPreferencesFolder(dir.path());
+    win = std::make_unique<WinMain>();
+    auto owned = std::make_unique<MemoryTab>(*win);
+    tab = owned.get();
+    win->addTab(std::move(owned));
+    win->Open();
+    win->TX().setPort(radio.slavePath());
+    win->link().setTacks(1);
+    ui.events.clear(); // the missing preferences file
+}
+
+void MemoryTabFixture::TearDown()
+{
+    win.reset();
+    SetPreferencesFolder(QString());
+}
+
+QStringList MemoryTabFixture::rowCells(int row) const
+{
+    QStringList cells;
+    for (int c = 0; c < MemoryRecord::kColumns; ++c)
+        cells << list()->Cell(row, c);
+    return cells;
+}
+
+void MemoryTabFixture::setRow(int row, const QString &columns)
+{
+    const QStringList cells = columns.split(QLatin1Char('|'));
+    for (int c = 1; c < MemoryRecord::kColumns; ++c)
+        list()->SetCell(row, c, cells.value(c - 1));
+}
+
+void MemoryTabFixture::openPort()
+{
+    ASSERT_TRUE(win->link().OpenPort());
+    radio.clearReceived();
+    ui.events.clear();
+}
+
+QList<QByteArray> MemoryTabFixture::memoryFrames()
+{
+    QList<QByteArray> frames;
+    for (const QByteArray &frame : radio.receivedFrames())
+        if (frame.startsWith(QByteArray::fromHex("FEFE70001A00")))
+            frames << frame;
+    return frames;
+}
+
+bool MemoryTabFixture::waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        DoEvents(10);
+    }
+    return true;
+}
+
+} // namespace velk::test

@@ -1,0 +1,257 @@
+// Reading, writing and erasing a bank against the simulated transceiver on
+// a pseudo-terminal.
+#include "MemoryTabFixture.h"
+
+#include "memory/MemoryRecord.h"
+#include "platform/Events.h"
+#include "platform/ListBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace velk::test {
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+// The two channels every reader and writer must agree on, as records.
+const char *const kLocal = "LOCAL|29700.000|FM|1|Off|88.5|Off|-|DUP-|On|Off||||||||Edit";
+const char *const kLocalRecord = "01 00 00 70 29 00 05 01 11 00 08 85 00 08 85 00 00 23 "
+                                 "00 00 70 29 00 05 01 11 00 08 85 00 08 85 00 00 23 4C 4F 43 41 4C 20 20 20 20";
+const char *const kSplit = "SPLIT|50000.000|FM|1|100.0|88.5|Off|-||Off|On|54000.000|FM|1|Off|Off|NR|754|Edit";
+const char *const kSplitRecord = "10 00 00 00 50 00 05 01 02 00 08 85 00 10 00 00 00 23 "
+                                 "00 00 00 54 00 05 01 03 00 08 85 00 08 85 01 07 54 53 50 4C 49 54 20 20 20 20";
+
+class MemoryTransfer : public MemoryTabFixture {
+protected:
+    void click(const char *button) { win->controls().get<QPushButton>(QString::fromLatin1(button))->click(); }
+    // A bank's worth of channels in the forms a row takes, every row marked.
+    void fillBank()
+    {
+        const char *const modes[] = {"LSB", "USB", "AM", "CW", "RTTY", "WFM", "CW-R", "RTTY-R"};
+        for (int r = 0; r < 107; ++r) {
+            QStringList cells(19);
+            const QString qrg = QStringLiteral("%1.%2").arg(1800 + r * 1371).arg(r * 7 % 1000, 3, 10, QLatin1Char('0'));
+            const QString mode = QString::fromLatin1(modes[r % 8]);
+            const QString code = QStringLiteral("%1").arg(r * 7, 3, 10, QLatin1Char('0'));
+            const QString tone = r % 2 ? QStringLiteral("67.0") : QStringLiteral("Off");
+            if (r % 9 == 4)
+                cells = QStringList(19);
+            else if (r % 3 == 0) // repeater tone or none, plus duplex
+                cells = QStringList{"N", qrg, "FM", "1", "Off", tone, "Off", "-", "DUP+", "On", "Off"};
+            else if (r % 3 == 1) // DTCS, split to another mode
+                cells = QStringList{"N", qrg, "FM", "2", "Off", "Off", "RR", code, "", "Off", "On", qrg, mode, "3", "-", "-", "-", "-"};
+            else
+                cells = QStringList{"N", qrg, mode, "1", "-", "-", "-", "-", "", "Off", "Off"};
+            cells[0] = r % 9 == 4 ? QStringLiteral("Blank") : QStringLiteral("N%1").arg(r);
+            while (cells.size() < 19)
+                cells << QString();
+            cells[18] = QStringLiteral("Edit");
+            setRow(r, cells.join(QLatin1Char('|')));
+        }
+        setRow(11, QString::fromLatin1(kLocal));
+        setRow(12, QString::fromLatin1(kSplit));
+    }
+};
+
+TEST_F(MemoryTransfer, WriteAllThenReadBackGivesTheSameBank)
+{
+    fillBank();
+    QList<QStringList> written;
+    for (int r = 0; r < 107; ++r)
+        written << rowCells(r);
+    tab->CheckWriteAll()->setChecked(true);
+
+    click("PushWrite1");
+
+    EXPECT_EQ(store.record(1, 12), hex(kLocalRecord));
+    EXPECT_EQ(store.record(1, 13), hex(kSplitRecord));
+    EXPECT_TRUE(store.record(1, 5).isEmpty());
+    EXPECT_EQ(store.writes(), 107);
+    const QList<QByteArray> frames = memoryFrames();
+    ASSERT_EQ(frames.size(), 107);
+    for (const QByteArray &frame : frames) {
+        EXPECT_TRUE(frame.size() == 54 || frame.size() == 11) << frame.toHex(' ').constData();
+        EXPECT_EQ(frame.at(6), char(0x01));
+    }
+    EXPECT_EQ(frames[105].mid(7, 2), hex("01 06")); // C1, in the shown bank's frame
+    for (int r = 0; r < 107; ++r)
+        EXPECT_TRUE(list()->Cell(r, 19).isEmpty()) << r;
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
+    EXPECT_TRUE(win->ProgressMem()->isHidden());
+
+    // Forget the list, then read the bank back.
+    for (int r = 0; r < 107; ++r)
+        setRow(r, QStringLiteral("gone"));
+    radio.clearReceived();
+    ui.events.clear();
+    click("PushRead1");
+    ASSERT_TRUE(waitFor([&] { return list()->Cell(106, 1) != QStringLiteral("gone"); }));
+
+    for (int r = 0; r < 107; ++r) {
+        QStringList want = written[r];
+        want[19].clear();
+        if (want[1] == QStringLiteral("Blank"))
+            for (int c = 2; c < 19; ++c)
+                want[c].clear();
+        EXPECT_EQ(rowCells(r), want) << r;
+    }
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
+}
+
+TEST_F(MemoryTransfer, ReadAsksTheShownBankThenTheSharedRowsAsBankA)
+{
+    store.setRecord(3, 1, hex(kLocalRecord));
+    store.setRecord(1, 1, hex(kSplitRecord));
+    store.setRecord(1, 100, hex(kSplitRecord));
+    tab->PopBank()->setCurrentIndex(2);
+    setRow(50, QStringLiteral("OLD||||||||||||||||||Edit"));
+
+    click("PushRead1");
+    DoEvents(100);
+
+    const QList<QByteArray> frames = memoryFrames();
+    ASSERT_EQ(frames.size(), 107);
+    EXPECT_EQ(frames[0], hex("FE FE 70 00 1A 00 03 00 01 FD"));
+    EXPECT_EQ(frames[9], hex("FE FE 70 00 1A 00 03 00 10 FD"));
+    EXPECT_EQ(frames[98], hex("FE FE 70 00 1A 00 03 00 99 FD"));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(frames[99 + k], hex("FE FE 70 00 1A 00 01 01 00 FD").replace(8, 1, QByteArray(1, char(k))));
+    EXPECT_EQ(rowCells(0)[1], QStringLiteral("LOCAL"));
+    EXPECT_EQ(rowCells(99)[1], QStringLiteral("SPLIT"));
+    EXPECT_EQ(rowCells(50)[1], QStringLiteral("Blank"));
+    EXPECT_EQ(rowCells(50)[19], QString());
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
+    EXPECT_TRUE(win->ProgressMem()->isHidden());
+}
+
+TEST_F(MemoryTransfer, WritesOnlyMarkedRowsAndKeepsTheMarkOfRowsNotSent)
+{
+    tab->PopBank()->setCurrentIndex(1);
+    setRow(2, QString::fromLatin1(kLocal));
+    setRow(20, QStringLiteral("TOOHIGH|145000.000|FM|1|Off|1000.0|Off|-||Off|Off||||||||Edit"));
+    setRow(49, QStringLiteral("Blank||||||||||||||||||edit"));
+    setRow(60, QStringLiteral("QUIET|145000.000|FM|1|Off|Off|Off|-||Off|Off"));
+    setRow(101, QString::fromLatin1(kSplit));
+
+    click("PushWrite1");
+    DoEvents(100);
+
+    const QList<QByteArray> frames = memoryFrames();
+    ASSERT_EQ(frames.size(), 3);
+    EXPECT_EQ(frames[0], hex("FE FE 70 00 1A 00 02 00 03") + hex(kLocalRecord) + hex("FD"));
+    EXPECT_EQ(frames[1], hex("FE FE 70 00 1A 00 02 00 50 FF FD"));
+    EXPECT_EQ(frames[2], hex("FE FE 70 00 1A 00 02 01 02") + hex(kSplitRecord) + hex("FD"));
+    for (int r : {2, 49, 101})
+        EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
+    EXPECT_EQ(list()->Cell(20, 19), QStringLiteral("Edit"));
+    EXPECT_EQ(list()->Cell(60, 1), QStringLiteral("QUIET"));
+    EXPECT_EQ(ui.events, QStringList({"beep", "msg:Number to high in 'Make2BCD'", "beep",
+                                      "msg:Not written, a value does not fit its field: 21"}));
+    EXPECT_TRUE(store.record(2, 21).isEmpty());
+}
+
+TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)
+{
+    for (int r = 0; r < 10; ++r)
+        setRow(r, QStringLiteral("CH|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 4)
+            radio.vanish();
+    });
+
+    click("PushWrite1");
+
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
+    for (int r = 5; r < 10; ++r)
+        EXPECT_EQ(list()->Cell(r, 19), QStringLiteral("Edit")) << r;
+    EXPECT_FALSE(win->link().PortIsOpen());
+}
+
+TEST_F(MemoryTransfer, NothingHappensWhenThePortCannotBeOpened)
+{
+    const struct {
+        const char *what;
+        std::function<void()> run;
+    } actions[] = {
+        {"read", [this] { click("PushRead1"); }},
+        {"write", [this] { click("PushWrite1"); }},
+        {"erase", [this] { win->chooseMenuItem(QStringLiteral("MemoryEraseallandwriteTRX")); }},
+    };
+    win->TX().setPort(dir.filePath(QStringLiteral("no-such-port")));
+    setRow(3, QString::fromLatin1(kLocal));
+    tab->CheckWriteAll()->setChecked(true);
+    for (const auto &a : actions) {
+        ui.events.clear();
+        ui.yesNoAnswers = {true};
+        a.run();
+        EXPECT_EQ(ui.beeps(), 0) << a.what;
+        ASSERT_FALSE(ui.messages().isEmpty()) << a.what;
+        EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("Can't open COM Port"))) << a.what;
+        EXPECT_TRUE(win->ProgressMem()->isHidden()) << a.what;
+        EXPECT_EQ(list()->Cell(3, 19), QStringLiteral("Edit")) << a.what;
+    }
+    EXPECT_TRUE(radio.received().isEmpty());
+}
+
+TEST_F(MemoryTransfer, EraseAnsweredNoOpensNothingAndSendsNothing)
+{
+    tab->PopBank()->setCurrentIndex(2);
+    ui.yesNoAnswers = {false};
+
+    win->chooseMenuItem(QStringLiteral("MemoryEraseallandwriteTRX"));
+
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("ask:Do you realy want to delete Bank C?")});
+    EXPECT_FALSE(win->link().PortIsOpen());
+    EXPECT_TRUE(radio.received().isEmpty());
+    EXPECT_TRUE(win->ProgressMem()->isHidden());
+}
+
+TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
+{
+    store.setRecord(3, 7, hex(kLocalRecord));
+    store.setRecord(3, 100, hex(kLocalRecord));
+    store.setRecord(4, 7, hex(kSplitRecord));
+    tab->PopBank()->setCurrentIndex(2);
+    openPort();
+    ui.yesNoAnswers = {true};
+    // The user shows bank D while the frames go out.
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 10)
+            tab->PopBank()->setCurrentIndex(3);
+    });
+
+    win->chooseMenuItem(QStringLiteral("MemoryEraseallandwriteTRX"));
+
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("ask:Do you realy want to delete Bank C?")});
+    EXPECT_EQ(win->CurrentBank, 3);
+    const QList<QByteArray> frames = memoryFrames();
+    ASSERT_EQ(frames.size(), 99);
+    for (int ch = 1; ch <= 99; ++ch)
+        EXPECT_EQ(frames[ch - 1], hex("FE FE 70 00 1A 00 03 00 00 FF FD")
+                                      .replace(8, 1, QByteArray(1, char(ch / 10 * 16 + ch % 10))))
+            << ch;
+    EXPECT_TRUE(store.record(3, 7).isEmpty());
+    EXPECT_EQ(store.record(3, 100), hex(kLocalRecord));
+    EXPECT_EQ(store.record(4, 7), hex(kSplitRecord));
+    EXPECT_TRUE(win->ProgressMem()->isHidden());
+}
+
+TEST_F(MemoryTransfer, ChannelsOutsideTheListAreRefusedWithAMessage)
+{
+    openPort();
+    setRow(0, QString::fromLatin1(kLocal));
+    radio.send(hex("FE FE 00 70 1A 00 01 00 00 FF FD"));
+    radio.send(hex("FE FE 00 70 1A 00 01 01 08 FF FD"));
+
+    ASSERT_TRUE(waitFor([&] { return ui.messages().size() == 2; }));
+    EXPECT_EQ(ui.events, QStringList({"beep", "msg:-1 Memory out of bounds ", "beep", "msg:107 Memory out of bounds "}));
+    EXPECT_EQ(list()->Cell(0, 1), QStringLiteral("LOCAL"));
+    EXPECT_EQ(list()->Cell(106, 1), QString());
+}
+
+} // namespace
+} // namespace velk::test
