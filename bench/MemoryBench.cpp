@@ -1,0 +1,120 @@
+// A whole bank read and a whole bank written through the "Memories" tab,
+// against the simulated transceiver with tacks 1: each is the port opening
+// and 107 standard steps. Wall time is set against the floor the tick waits
+// give; CPU time shows the waits sleep instead of spinning.
+#include "app/WinMain.h"
+#include "memory/MemoryTab.h"
+#include "platform/ListBox.h"
+#include "platform/Paths.h"
+#include "support/SimulatedIc7000.h"
+#include "support/SimulatedMemoryStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 107;
+constexpr int kTacks = 1;
+constexpr double kOpenWaitS = 0.2;
+
+// The window with the memory tab, its port on the simulated transceiver.
+struct Bench {
+    Bench()
+    {
+        velk::SetPreferencesFolder(dir.path());
+        win = std::make_unique<velk::WinMain>();
+        auto owned = std::make_unique<velk::MemoryTab>(*win);
+        tab = owned.get();
+        win->addTab(std::move(owned));
+        win->Open();
+        win->TX().setPort(radio.slavePath());
+        win->link().setTacks(kTacks);
+    }
+    ~Bench() { velk::SetPreferencesFolder(QString()); }
+
+    // Every row a full channel, so every step is a standard one.
+    void fillBank()
+    {
+        velk::ListBox *list = tab->ListMem();
+        const QStringList cells = {"BENCH", "145500.000", "FM", "1", "Off", "88.5", "Off", "-", "DUP-", "On", "Off"};
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < cells.size(); ++c)
+                list->SetCell(r, c + 1, cells[c]);
+    }
+
+    QTemporaryDir dir;
+    velk::test::SimulatedIc7000 radio;
+    velk::test::SimulatedMemoryStore store{radio};
+    std::unique_ptr<velk::WinMain> win;
+    velk::MemoryTab *tab = nullptr;
+};
+
+void runTransfer(benchmark::State &state, Bench &bench, const char *button)
+{
+    auto *push = bench.win->controls().get<QPushButton>(QString::fromLatin1(button));
+    double wallS = 0;
+    double cpuS = 0;
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        const std::clock_t cpu0 = std::clock();
+        push->click();
+        cpuS += static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        wallS += static_cast<double>(wall.nsecsElapsed()) / 1e9;
+        if (!bench.win->link().PortIsOpen()) {
+            state.SkipWithError("the simulated transceiver's port did not open");
+            return;
+        }
+    }
+    const double runs = static_cast<double>(state.iterations());
+    const double floorS = kRows * kTacks / 60.0 + kOpenWaitS;
+    state.counters["wall_s"] = wallS / runs;
+    state.counters["floor_s"] = floorS;
+    state.counters["wall_over_floor"] = wallS / runs / floorS;
+    state.counters["cpu_s"] = cpuS / runs;
+    state.counters["cpu_share"] = cpuS / wallS;
+}
+
+void BM_MemoryBankRead(benchmark::State &state)
+{
+    Bench bench;
+    bench.fillBank();
+    bench.tab->CheckWriteAll()->setChecked(true);
+    bench.tab->PushWrite1_Action(); // the store holds a full bank to read
+    runTransfer(state, bench, "PushRead1");
+}
+BENCHMARK(BM_MemoryBankRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_MemoryBankWriteAll(benchmark::State &state)
+{
+    Bench bench;
+    bench.fillBank();
+    bench.tab->CheckWriteAll()->setChecked(true);
+    runTransfer(state, bench, "PushWrite1");
+    if (bench.store.writes() != kRows * static_cast<int>(state.iterations()))
+        state.SkipWithError("the store did not take every row");
+}
+BENCHMARK(BM_MemoryBankWriteAll)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
