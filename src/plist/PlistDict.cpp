@@ -159,19 +159,11 @@ bool plistDict::CheckArray()
     return true;
 }
 
-void plistDict::AppendDict()
-{
-    if (!CheckArray())
-        return;
-    indexOf_ = count();
-    const QString key = QString::number(indexOf_);
-    dropChild(key);
-    values_.remove(key);
-    storeType(key, QStringLiteral("dict"));
-    makeChild(key, false);
-}
+void plistDict::AppendDict() { appendContainer(false); }
 
-void plistDict::AppendArray()
+void plistDict::AppendArray() { appendContainer(true); }
+
+void plistDict::appendContainer(bool isArray)
 {
     if (!CheckArray())
         return;
@@ -179,8 +171,8 @@ void plistDict::AppendArray()
     const QString key = QString::number(indexOf_);
     dropChild(key);
     values_.remove(key);
-    storeType(key, QStringLiteral("array"));
-    makeChild(key, true);
+    storeType(key, isArray ? QStringLiteral("array") : QStringLiteral("dict"));
+    makeChild(key, isArray);
 }
 
 void plistDict::Remove(const QString &key)

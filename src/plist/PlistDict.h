@@ -141,6 +141,7 @@ private:
     plistDict *findChild(const QString &key) const;
     qsizetype childPosition(const QString &key, bool last) const;
     plistDict *makeChild(const QString &key, bool isArray);
+    void appendContainer(bool isArray);
     void dropChild(const QString &key);
     void storeType(const QString &key, const QString &type);
     void storeScalar(const QString &key, const QString &type, const QString &text);
