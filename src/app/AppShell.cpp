@@ -1,12 +1,14 @@
 #include "app/AppShell.h"
 
 #include "app/WinMain.h"
+#include "memory/MemoryTab.h"
 
 namespace velk {
 
 std::unique_ptr<WinMain> CreateMainWindow()
 {
     auto win = std::make_unique<WinMain>();
+    win->addTab(std::make_unique<MemoryTab>(*win));
     win->Open();
     return win;
 }
