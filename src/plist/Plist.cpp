@@ -1,7 +1,7 @@
 #include "plist/Plist.h"
 
 #include "platform/Ui.h"
-#include "plist/PlistConverter.h"
+#include "platform/PlistConverter.h"
 #include "plist/PlistLineReader.h"
 #include "plist/PlistLineSink.h"
 

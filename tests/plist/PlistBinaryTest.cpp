@@ -3,7 +3,7 @@
 #include "PlistFiles.h"
 
 #include "plist/Plist.h"
-#include "plist/PlistConverter.h"
+#include "platform/PlistConverter.h"
 
 #include <QFileInfo>
 #include <QProcess>

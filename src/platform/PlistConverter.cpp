@@ -1,4 +1,4 @@
-#include "plist/PlistConverter.h"
+#include "platform/PlistConverter.h"
 
 #include <QFile>
 #include <QFileInfo>
