@@ -2,7 +2,7 @@
 // rows by 20 cells, the register list of 39 rows by 10 and about 150 keys;
 // beside it, the platform converter on the same file for comparison.
 #include "plist/Plist.h"
-#include "plist/PlistConverter.h"
+#include "platform/PlistConverter.h"
 
 #include <QCoreApplication>
 #include <QFile>
