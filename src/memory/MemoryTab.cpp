@@ -16,6 +16,7 @@ namespace velk {
 ListBox *MemoryTab::ListMem() const { return win_.controls().get<ListBox>(QStringLiteral("ListMem")); }
 QComboBox *MemoryTab::PopBank() const { return win_.controls().get<QComboBox>(QStringLiteral("PopBank")); }
 QCheckBox *MemoryTab::CheckWriteAll() const { return win_.controls().get<QCheckBox>(QStringLiteral("CheckWriteAll")); }
+QWidget *MemoryTab::widget(const char *name) const { return win_.control(QString::fromLatin1(name)); }
 
 void MemoryTab::createControls(ControlFactory &factory)
 {
@@ -28,6 +29,7 @@ void MemoryTab::createControls(ControlFactory &factory)
     list->SetMultipleSelection(true);
     list->SetEnableDragReorder(true);
     list->SetEnableDrag(false); // the channel editor switches it with the selected row
+    createEditorControls(factory);
 }
 
 void MemoryTab::bind()
@@ -41,11 +43,23 @@ void MemoryTab::bind()
     connect(list, &ListBox::Change, &win_, &WinMain::EnableMenuItems);
     connect(PopBank(), &QComboBox::currentIndexChanged, this, &MemoryTab::PopBank_Change);
     connect(&win_.TimerListMem, &QTimer::timeout, this, &MemoryTab::TimerListMem_Action);
-    connect(win_.controls().get<QPushButton>(QStringLiteral("PushRead1")), &QPushButton::clicked, this,
-            &MemoryTab::PushRead1_Action);
-    connect(win_.controls().get<QPushButton>(QStringLiteral("PushWrite1")), &QPushButton::clicked, this,
-            &MemoryTab::PushWrite1_Action);
+    connect(ctl<QPushButton>("PushRead1"), &QPushButton::clicked, this, &MemoryTab::PushRead1_Action);
+    connect(ctl<QPushButton>("PushWrite1"), &QPushButton::clicked, this, &MemoryTab::PushWrite1_Action);
+    connect(ctl<QPushButton>("PushLoad1"), &QPushButton::clicked, this, &MemoryTab::PushLoad1_Action);
+    connect(ctl<QPushButton>("PushSave1"), &QPushButton::clicked, this, &MemoryTab::PushSave1_Action);
+    const std::pair<const char *, bool (MemoryTab::*)()> menuItems[] = {
+        {"MemoryCut", &MemoryTab::_MemoryCut_Action},
+        {"MemoryCopy", &MemoryTab::_MemoryCopy_Action},
+        {"MemoryPaste", &MemoryTab::_MemoryPaste_Action},
+        {"MemoryInsertBlank", &MemoryTab::_MemoryInsertBlank_Action},
+        {"MemoryInsertfromClipboard", &MemoryTab::_MemoryInsertfromClipboard_Action},
+        {"MemoryLoadBank", &MemoryTab::_MemoryLoadBank_Action},
+        {"MemorySaveBankas", &MemoryTab::_MemorySaveBankas_Action},
+    };
+    for (const auto &[item, handler] : menuItems)
+        win_.setMenuHandler(QString::fromLatin1(item), [this, h = handler] { (this->*h)(); });
     win_.setMenuHandler(QStringLiteral("MemoryEraseallandwriteTRX"), [this] { _MemoryEraseallandwriteTRX_Action(); });
+    bindEditor();
 }
 
 void MemoryTab::open() { ListMem_Open(); }
