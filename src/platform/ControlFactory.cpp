@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -155,6 +157,8 @@ QWidget *ControlFactory::make(const ControlSpec &s, QWidget *holder) const
     f.setPixelSize(s.fontSize);
     f.setBold(s.bold);
     w->setFont(f);
+    if (auto *list = qobject_cast<ListBox *>(w)) // rows as tall as their text, as the framework drew them
+        list->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
     if (!s.toolTip.isEmpty())
         w->setToolTip(s.toolTip);
     w->setEnabled(s.enabled);
