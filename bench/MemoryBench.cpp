@@ -8,15 +8,14 @@
 #include "platform/Paths.h"
 #include "support/SimulatedIc7000.h"
 #include "support/SimulatedMemoryStore.h"
+#include "TransferTiming.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -60,27 +59,10 @@ struct Bench {
 void runTransfer(benchmark::State &state, Bench &bench, const char *button)
 {
     auto *push = bench.win->controls().get<QPushButton>(QString::fromLatin1(button));
-    double wallS = 0;
-    double cpuS = 0;
-    for (auto _ : state) {
-        QElapsedTimer wall;
-        wall.start();
-        const std::clock_t cpu0 = std::clock();
+    velk::bench::TimeTransfer(state, kRows * kTacks / 60.0 + kOpenWaitS, [&] {
         push->click();
-        cpuS += static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
-        wallS += static_cast<double>(wall.nsecsElapsed()) / 1e9;
-        if (!bench.win->link().PortIsOpen()) {
-            state.SkipWithError("the simulated transceiver's port did not open");
-            return;
-        }
-    }
-    const double runs = static_cast<double>(state.iterations());
-    const double floorS = kRows * kTacks / 60.0 + kOpenWaitS;
-    state.counters["wall_s"] = wallS / runs;
-    state.counters["floor_s"] = floorS;
-    state.counters["wall_over_floor"] = wallS / runs / floorS;
-    state.counters["cpu_s"] = cpuS / runs;
-    state.counters["cpu_share"] = cpuS / wallS;
+        return bench.win->link().PortIsOpen();
+    });
 }
 
 void BM_MemoryBankRead(benchmark::State &state)
