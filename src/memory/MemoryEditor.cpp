@@ -170,6 +170,12 @@ void MemoryTab::bindEditor()
 // follow the selection or the split box. They hold from the start.
 void MemoryTab::SetupBindings()
 {
+    // The label follows its cell too: inserting a channel renumbers the
+    // selected row without changing the selection.
+    connect(ListMem()->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (from.column() == MemoryRecord::Ch)
+            ctl<QLineEdit>("EditChannel")->setText(ListMem()->Text());
+    });
     connect(ctl<QCheckBox>("CheckSplit"), &QCheckBox::toggled, this, &MemoryTab::bindSplit);
     bindSelection(ListMem()->ListIndex() >= 0);
     bindSplit(ctl<QCheckBox>("CheckSplit")->isChecked());

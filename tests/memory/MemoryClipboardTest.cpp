@@ -121,6 +121,8 @@ TEST_F(Clipboard, InsertOpensAGapAndDropsChannel99)
         }
         EXPECT_EQ(clipOf(c.row), inserted) << c.item << " " << c.row;
         EXPECT_EQ(marked(), rowRange(c.firstMarked, 98)) << c.item << " " << c.row;
+        // The editor's label follows the selected row, which now has a new number.
+        EXPECT_EQ(edit(QStringLiteral("EditChannel"))->text(), list()->Text()) << c.item << " " << c.row;
     }
 }
 
