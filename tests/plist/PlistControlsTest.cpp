@@ -208,6 +208,27 @@ TEST_F(PlistControls, PopupMenus)
     EXPECT_EQ(back.currentIndex(), 1);
 }
 
+// Adding items selects none of them: only a matching default does.
+TEST_F(PlistControls, PopupRowsAloneSelectNothing)
+{
+    QComboBox popup;
+    popup.setObjectName("PopBank");
+    popup.addItems({"Bank A", "Bank B"});
+    popup.setCurrentIndex(-1);
+    SetPopup(*root, popup);
+    for (bool select : {false, true}) {
+        QComboBox back;
+        back.setObjectName("PopBank");
+        int changes = 0;
+        QObject::connect(&back, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
+        GetPopup(*root, back, select);
+        EXPECT_EQ(back.count(), 2);
+        EXPECT_EQ(back.currentIndex(), -1) << select;
+        EXPECT_EQ(back.currentText(), "");
+        EXPECT_EQ(changes, 0);
+    }
+}
+
 TEST_F(PlistControls, AppendingNeedsAnArray)
 {
     ListBox list("L");

@@ -7,6 +7,7 @@
 #include "plist/PlistDict.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <functional>
 
@@ -51,9 +52,19 @@ Target targetOf(ListBox &list)
             [&list](int row) { list.SetListIndex(row); }};
 }
 
+// A combo box selects the first item put into it when it was empty; an
+// added row must not select anything, nor raise a change for it.
+void addItemUnselected(QComboBox &popup, const QString &text)
+{
+    const int before = popup.currentIndex();
+    const QSignalBlocker quiet(popup);
+    popup.addItem(text);
+    popup.setCurrentIndex(before);
+}
+
 Target targetOf(QComboBox &popup)
 {
-    return {ControlKey(&popup), 1, [&popup](const QString &text) { popup.addItem(text); },
+    return {ControlKey(&popup), 1, [&popup](const QString &text) { addItemUnselected(popup, text); },
             [](int, int, const QString &) {}, [&popup](int row) { popup.setCurrentIndex(row); }};
 }
 
