@@ -47,10 +47,14 @@ int storedRows(plistDict &root, const QString &key)
     return stored->child(elements)->count();
 }
 
-void storeBank(plistDict &root, const ListBox &list)
+// Storing the list clears the document's error, so a marker that could not
+// be set is remembered first: the file would not load back as a bank.
+QString storeBank(plist &doc, const ListBox &list)
 {
-    root.SetString(kApplication, kBankMarker);
-    SetListbox(root, list);
+    doc.root()->SetString(kApplication, kBankMarker);
+    const QString markerFailure = doc.error() ? doc.errorMessage() : QString();
+    SetListbox(*doc.root(), list);
+    return markerFailure;
 }
 
 // A bank document of its own in place of a file that holds no property
@@ -62,7 +66,7 @@ QString writeFreshBank(const QString &path, const ListBox &list)
         return kCannotSave;
     const QString draft = scratch.filePath(QStringLiteral("bank.plist"));
     plist doc(draft);
-    storeBank(*doc.root(), list);
+    storeBank(doc, list);
     doc.Save();
     if (doc.error())
         return doc.errorMessage();
@@ -156,9 +160,11 @@ bool MemoryTab::_MemorySaveBankas_Action()
             Ui::get().msgBox(failure);
         return false;
     }
-    storeBank(*doc.root(), *ListMem());
+    const QString markerFailure = storeBank(doc, *ListMem());
     doc.Save();
-    if (doc.error())
+    if (!markerFailure.isEmpty())
+        Ui::get().msgBox(markerFailure);
+    else if (doc.error())
         Ui::get().msgBox(doc.errorMessage());
     return false;
 }

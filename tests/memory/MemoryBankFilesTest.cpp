@@ -285,6 +285,18 @@ TEST_F(BankFiles, SaveBankAsOverAnotherDocumentKeepsItsEntries)
     EXPECT_TRUE(doc.root()->Exists(QStringLiteral("ListMem.-1")));
 }
 
+TEST_F(BankFiles, SaveBankAsReportsAMarkerThatCannotBeSet)
+{
+    const QString file = path("numbered.plist");
+    {
+        plist doc(file);
+        doc.root()->SetInteger(QStringLiteral("Application"), 7);
+        doc.Save();
+    }
+    saveBankAs(file);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Type Mismatch: Application is a integer")});
+}
+
 TEST_F(BankFiles, SaveBankAsReplacesAFileThatIsNoPropertyList)
 {
     const QString file = path("foreign.txt");
