@@ -66,7 +66,8 @@ WinMain::WinMain() : menuBar_(new MenuBar1(this)), content_(new QWidget(this))
     bindMenus();
 }
 
-WinMain::~WinMain() = default;
+// The About box is a window of its own; it ends with the main window.
+WinMain::~WinMain() { delete AboutWindow::current(); }
 
 void WinMain::createWindowControls()
 {
@@ -202,7 +203,8 @@ bool WinMain::_ApplePreferences_Action()
 
 bool WinMain::_AppleAbout_Action()
 {
-    AboutWindow::showSingle(this);
+    // No owner: the main window must be able to come in front of the box.
+    AboutWindow::showSingle();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "app/AboutWindow.h"
 #include "app/MenuBar1.h"
 #include "link/SerialControl.h"
 #include "platform/ListBox.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 namespace velk::test {
 namespace {
@@ -217,6 +219,23 @@ TEST_F(Menus, ItemsCarryTheirTextsAndShortcuts)
         EXPECT_EQ(action->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(action->shortcut(), c.shortcut) << c.name;
     }
+}
+
+TEST_F(Menus, AboutBoxLeavesTheMainWindowFreeToComeToTheFront)
+{
+    openWindow();
+    win->show();
+    win->menuBar1()->item(QStringLiteral("AppleAbout"))->trigger();
+    AboutWindow *box = AboutWindow::current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isHidden());
+    // A window kept above its owner would hide the main window for good.
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_EQ(box->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(win->isEnabled());
+    // The box goes with the main window.
+    win.reset();
+    EXPECT_EQ(AboutWindow::current(), nullptr);
 }
 
 } // namespace
