@@ -38,6 +38,28 @@ private:
     std::function<void()> onPress_;
 };
 
+// Gives a label's presses to a handler.
+class PressForwarder : public QObject {
+public:
+    PressForwarder(QWidget *label, std::function<void()> onPress) : QObject(label), onPress_(std::move(onPress))
+    {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        onPress_();
+        return true;
+    }
+
+private:
+    std::function<void()> onPress_;
+};
+
 std::vector<ControlSpec> aboutLayout()
 {
     using K = ControlKind;
@@ -69,7 +91,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Cus
     setFixedSize(394, 254);
     setFocusPolicy(Qt::StrongFocus);
 
-    // The click areas lie under their labels; the labels let presses through.
+    // The click areas lie under their labels.
     auto *canvas1 = new ClickArea(this, [this] { Canvas1_MouseDown(); });
     canvas1->setGeometry(175, 179, 190, 20);
     auto *canvas2 = new ClickArea(this, [this] { Canvas2_MouseDown(); });
@@ -79,10 +101,10 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Cus
     ControlFactory factory(controls, this);
     const std::vector<ControlSpec> layout = aboutLayout();
     factory.create(layout);
-    for (const char *label : {"StaticLink", "StaticText5"}) {
-        QWidget *w = controls.find(QString::fromLatin1(label));
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    // A link's label is a little larger than its click area: the label
+    // takes its own presses with the same effect.
+    new PressForwarder(controls.find(QStringLiteral("StaticLink")), [this] { Canvas1_MouseDown(); });
+    new PressForwarder(controls.find(QStringLiteral("StaticText5")), [this] { Canvas2_MouseDown(); });
     auto *okay = controls.get<QPushButton>(QStringLiteral("PushOkay"));
     okay->setFocusPolicy(Qt::NoFocus); // every key goes to the box itself
     connect(okay, &QPushButton::clicked, this, &AboutWindow::PushOkay_Action);

@@ -45,14 +45,24 @@ TEST(AboutBox, LinkLabelsOpenTheWebAndMailLinks)
 {
     RecordingUi ui;
     AboutWindow *box = AboutWindow::showSingle();
-    // Presses land on the labels, which let them through to the areas below.
-    for (QPoint at : {QPoint(200, 190), QPoint(230, 122)}) {
-        QWidget *target = box->childAt(at);
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(box, at));
+    const QString web = QStringLiteral("url:") + AboutWindow::kWebAddress;
+    const QString mail = QStringLiteral("url:mailto:") + AboutWindow::kMailAddress;
+    // Anywhere on a label, also where it reaches past its click area, and on
+    // the part of a click area beside its label.
+    const struct {
+        QPoint at;
+        QString opened;
+    } cases[] = {
+        {{200, 190}, web}, {{367, 185}, web}, {{200, 199}, web}, {{177, 185}, web},
+        {{230, 122}, mail}, {{368, 120}, mail}, {{208, 125}, mail},
+    };
+    for (const auto &c : cases) {
+        ui.events.clear();
+        QWidget *target = box->childAt(c.at);
+        ASSERT_NE(target, nullptr) << c.at.x() << "," << c.at.y();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(box, c.at));
+        EXPECT_EQ(ui.events, QStringList{c.opened}) << c.at.x() << "," << c.at.y();
     }
-    EXPECT_EQ(ui.events, (QStringList{QStringLiteral("url:") + AboutWindow::kWebAddress,
-                                      QStringLiteral("url:mailto:") + AboutWindow::kMailAddress}));
     EXPECT_EQ(AboutWindow::current(), box);
     box->close();
     settle();
