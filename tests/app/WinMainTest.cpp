@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QApplication>
+#include <QTest>
 #include <QWindow>
 
 namespace velk::test {
@@ -236,6 +238,46 @@ TEST_F(Menus, AboutBoxLeavesTheMainWindowFreeToComeToTheFront)
     // The box goes with the main window.
     win.reset();
     EXPECT_EQ(AboutWindow::current(), nullptr);
+}
+
+// Keys go the platform's way: each shortcut is matched after an enabling
+// pass, so a Memory command follows the list without the menu being opened.
+TEST_F(Menus, ShortcutsObeyTheEnablingAndTheCurrentTab)
+{
+    openWindow(true);
+    win->show();
+    QApplication::setActiveWindow(win.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    auto *listMem = win->controls().get<ListBox>(QStringLiteral("ListMem"));
+    for (int i = 0; i < 10; ++i)
+        listMem->AddRow(QString::number(i + 1));
+    listMem->setFocus();
+    int copies = 0;
+    win->setMenuHandler(QStringLiteral("MemoryCopy"), [&copies] { ++copies; });
+
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::keyClick(listMem, Qt::Key_C, ctrlAlt);
+    EXPECT_EQ(copies, 0); // no row selected
+    listMem->SetListIndex(3);
+    QTest::keyClick(listMem, Qt::Key_C, ctrlAlt);
+    EXPECT_EQ(copies, 1);
+    win->TabMain()->setCurrentIndex(5);
+    QTest::keyClick(listMem, Qt::Key_C, ctrlAlt);
+    EXPECT_EQ(copies, 1);
+
+    const struct {
+        int tab;
+        Qt::Key key;
+        const char *pressed;
+    } cases[] = {
+        {2, Qt::Key_S, "Pushsave3"}, {5, Qt::Key_R, "PushRead7"}, {6, Qt::Key_R, "PushRead6"}, {4, Qt::Key_W, "PushWrite5"},
+    };
+    for (const auto &c : cases) {
+        win->TabMain()->setCurrentIndex(c.tab);
+        presses.clear();
+        QTest::keyClick(win->TabMain(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(presses, QStringList{QString::fromLatin1(c.pressed)}) << c.tab;
+    }
 }
 
 } // namespace
