@@ -60,7 +60,7 @@ private:
     std::function<void()> onPress_;
 };
 
-std::vector<ControlSpec> aboutLayout()
+std::vector<LayoutRow> aboutLayout()
 {
     using K = ControlKind;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -99,7 +99,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Cus
 
     Controls controls;
     ControlFactory factory(controls, this);
-    const std::vector<ControlSpec> layout = aboutLayout();
+    const std::vector<LayoutRow> layout = aboutLayout();
     factory.create(layout);
     // A link's label is a little larger than its click area: the label
     // takes its own presses with the same effect.

@@ -24,7 +24,7 @@ constexpr int kDefaultTicks = 6;
 // The five check boxes, in the order they are stored.
 const char *const kChecks[] = {"CheckXon", "CheckCTS", "CheckDTR", "CheckDataTerminalReady", "CheckRequestToSend"};
 
-std::vector<ControlSpec> configLayout()
+std::vector<LayoutRow> configLayout()
 {
     using K = ControlKind;
     const QColor labelColor(51, 79, 155);
@@ -32,11 +32,11 @@ std::vector<ControlSpec> configLayout()
     for (int rate : SerialControl::BaudRateList())
         rates << QString::number(rate);
     auto label = [&](const char *name, const char *text, int left, int top, int width) {
-        return ControlSpec{.kind = K::Static, .name = name, .left = left, .top = top, .width = width,
+        return LayoutRow{.kind = K::Static, .name = name, .left = left, .top = top, .width = width,
                            .height = 20, .text = QString::fromLatin1(text), .textColor = labelColor};
     };
     auto check = [](const char *name, int left, int top) {
-        return ControlSpec{.kind = K::Check, .name = name, .left = left, .top = top, .width = 20, .height = 20};
+        return LayoutRow{.kind = K::Check, .name = name, .left = left, .top = top, .width = 20, .height = 20};
     };
     return {
         {.kind = K::Slider, .name = "SliderTicks", .left = 124, .top = 230, .width = 130, .height = 20,
@@ -73,7 +73,7 @@ WinConfig::WinConfig(WinMain &win) : QDialog(&win), win_(win)
     setFixedSize(361, 310);
     setModal(true);
     ControlFactory factory(controls_, this);
-    const std::vector<ControlSpec> layout = configLayout();
+    const std::vector<LayoutRow> layout = configLayout();
     factory.create(layout);
     Open();
     auto *okay = controls_.get<QPushButton>(QStringLiteral("PushOkay"));

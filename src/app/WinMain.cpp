@@ -71,7 +71,7 @@ WinMain::~WinMain() { delete AboutWindow::current(); }
 
 void WinMain::createWindowControls()
 {
-    const std::vector<ControlSpec> layout = windowLayout();
+    const std::vector<LayoutRow> layout = windowLayout();
     factory_->create(layout);
 }
 

@@ -15,10 +15,10 @@ const QStringList kMemoryHeadings = {
     QStringLiteral("TX Sub"), QStringLiteral("DTCS"),   QStringLiteral("Code"),   QStringLiteral("Flag"),
 };
 
-std::vector<ControlSpec> windowLayout()
+std::vector<LayoutRow> windowLayout()
 {
     using K = ControlKind;
-    std::vector<ControlSpec> layout = {
+    std::vector<LayoutRow> layout = {
         {.kind = K::Tab, .name = "TabMain", .left = 15, .top = 0, .width = 870, .height = 430,
          .items = kTabCaptions, .listIndex = 0},
         {.kind = K::Static, .name = "StaticStatus", .left = 38, .top = 443, .width = 295, .height = 20,

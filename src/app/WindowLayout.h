@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlSpec.h"
+#include "platform/LayoutRow.h"
 
 #include <QStringList>
 #include <vector>
@@ -13,6 +13,6 @@ extern const QStringList kTabCaptions;
 extern const QStringList kMemoryHeadings;
 
 // The controls that belong to the window rather than to a tab.
-std::vector<ControlSpec> windowLayout();
+std::vector<LayoutRow> windowLayout();
 
 } // namespace velk

@@ -17,23 +17,23 @@ const struct {
     {8, "TX-Sub"}, {9, "DTCS"},    {6, "Code"},   {11, "Dup"},  {7, "Scan"},
 };
 
-ControlSpec at(ControlKind kind, const char *name, int left, int top, int width, int height)
+LayoutRow at(ControlKind kind, const char *name, int left, int top, int width, int height)
 {
     return {.kind = kind, .name = name, .parent = "TabMain", .page = 1,
             .left = left, .top = top, .width = width, .height = height};
 }
 
-ControlSpec pop(const char *name, int left, int top, int width, const QStringList &items, int listIndex,
+LayoutRow pop(const char *name, int left, int top, int width, const QStringList &items, int listIndex,
                 bool enabled)
 {
-    ControlSpec s = at(ControlKind::Pop, name, left, top, width, 20);
+    LayoutRow s = at(ControlKind::Pop, name, left, top, width, 20);
     s.items = items;
     s.listIndex = listIndex;
     s.enabled = enabled;
     return s;
 }
 
-ControlSpec qrgField(const char *name, int top)
+LayoutRow qrgField(const char *name, int top)
 {
     // Kilohertz with three decimals; the tab attaches the validator.
     return at(ControlKind::Edit, name, 139, top, 90, 22);
@@ -55,7 +55,7 @@ const struct {
     {446, 70, &kEditorTones, 0, false}, {523, 50, &kEditorDtcs, 0, false}, {578, 60, &kEditorCodes, -1, false},
 };
 
-void addBlock(std::vector<ControlSpec> &out, int block, int top)
+void addBlock(std::vector<LayoutRow> &out, int block, int top)
 {
     for (int k = 0; k < 6; ++k) {
         const auto &p = kBlockPops[k];
@@ -63,9 +63,9 @@ void addBlock(std::vector<ControlSpec> &out, int block, int top)
     }
 }
 
-ControlSpec button(const char *name, int top, const char *text)
+LayoutRow button(const char *name, int top, const char *text)
 {
-    ControlSpec s = at(ControlKind::Push, name, 791, top, 69, 20);
+    LayoutRow s = at(ControlKind::Push, name, 791, top, 69, 20);
     s.text = QString::fromLatin1(text);
     return s;
 }
@@ -80,35 +80,35 @@ QString editorCaptionRow()
     return row;
 }
 
-std::vector<ControlSpec> editorLayout()
+std::vector<LayoutRow> editorLayout()
 {
     using K = ControlKind;
-    std::vector<ControlSpec> out;
+    std::vector<LayoutRow> out;
 
-    ControlSpec channel = at(K::Edit, "EditChannel", 20, 305, 20, 22);
+    LayoutRow channel = at(K::Edit, "EditChannel", 20, 305, 20, 22);
     channel.readOnly = true;
     channel.bold = true;
     channel.align = Qt::AlignCenter;
     channel.background = QColor(kChannelBackground);
     out.push_back(channel);
-    ControlSpec name = at(K::Edit, "EditName", 47, 305, 85, 22);
+    LayoutRow name = at(K::Edit, "EditName", 47, 305, 85, 22);
     name.maxLength = 9;
     out.push_back(name);
     out.push_back(qrgField("EditQRG1", 305));
     addBlock(out, 0, 306);
     out.push_back(pop("PopDup", 645, 306, 65, kEditorDuplex, 0, false));
-    ControlSpec scan = at(K::Check, "CheckScan", 717, 306, 20, 20);
+    LayoutRow scan = at(K::Check, "CheckScan", 717, 306, 20, 20);
     scan.text = QStringLiteral("Scan");
     out.push_back(scan);
 
-    ControlSpec captions = at(K::Static, "StaticText15", 19, 326, 730, 20);
+    LayoutRow captions = at(K::Static, "StaticText15", 19, 326, 730, 20);
     captions.text = editorCaptionRow();
     captions.textColor = Qt::black;
     out.push_back(captions);
-    ControlSpec splitLabel = at(K::Static, "StaticText16", 37, 349, 30, 20);
+    LayoutRow splitLabel = at(K::Static, "StaticText16", 37, 349, 30, 20);
     splitLabel.text = QStringLiteral("Split:");
     out.push_back(splitLabel);
-    ControlSpec split = at(K::Check, "CheckSplit", 68, 348, 20, 20);
+    LayoutRow split = at(K::Check, "CheckSplit", 68, 348, 20, 20);
     split.text = QStringLiteral("Untitled");
     split.enabled = false;
     out.push_back(split);
@@ -116,10 +116,10 @@ std::vector<ControlSpec> editorLayout()
     addBlock(out, 1, 348);
 
     out.push_back(button("PushBlank", 322, "Blank "));
-    ControlSpec cancel = button("PushCancel", 350, "Cancel");
+    LayoutRow cancel = button("PushCancel", 350, "Cancel");
     cancel.isCancel = true;
     out.push_back(cancel);
-    ControlSpec use = button("PushUse1", 383, "Use");
+    LayoutRow use = button("PushUse1", 383, "Use");
     use.isDefault = true;
     out.push_back(use);
     return out;

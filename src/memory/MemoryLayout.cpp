@@ -10,9 +10,9 @@ namespace {
 
 using A = ListBox::Alignment;
 
-ControlSpec onTab(ControlKind kind, const char *name, QRect place, const QString &text = {}, int fontSize = 12)
+LayoutRow onTab(ControlKind kind, const char *name, QRect place, const QString &text = {}, int fontSize = 12)
 {
-    ControlSpec s;
+    LayoutRow s;
     s.kind = kind;
     s.name = name;
     s.parent = "TabMain";
@@ -36,12 +36,12 @@ const std::array<MemoryColumn, 20> kMemoryColumns = {{
     {50, A::Center, 0},   {50, A::Center, 0},   {40, A::Center, 0},    {35, A::Center, 0}, {0, A::Default, 0},
 }};
 
-std::vector<ControlSpec> memoryLayout()
+std::vector<LayoutRow> memoryLayout()
 {
     using K = ControlKind;
-    ControlSpec list = onTab(K::List, "ListMem", {20, 43, 859, 251}, {}, 10);
+    LayoutRow list = onTab(K::List, "ListMem", {20, 43, 859, 251}, {}, 10);
     list.items = kMemoryHeadings;
-    ControlSpec bank = onTab(K::Pop, "PopBank", {626, 390, 100, 20});
+    LayoutRow bank = onTab(K::Pop, "PopBank", {626, 390, 100, 20});
     bank.items = {QStringLiteral("Bank A"), QStringLiteral("Bank B"), QStringLiteral("Bank C"),
                   QStringLiteral("Bank D"), QStringLiteral("Bank E")};
     bank.listIndex = 0;

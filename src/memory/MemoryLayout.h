@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlSpec.h"
+#include "platform/LayoutRow.h"
 #include "platform/ListBox.h"
 
 #include <array>
@@ -9,7 +9,7 @@
 namespace velk {
 
 // The controls of the "Memories" tab other than the channel editor's.
-std::vector<ControlSpec> memoryLayout();
+std::vector<LayoutRow> memoryLayout();
 
 // One column of the memory list: its width (0: what remains of the list)
 // and its alignment with the offset in pixels.

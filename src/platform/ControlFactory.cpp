@@ -19,7 +19,7 @@ namespace velk {
 
 namespace {
 
-void applyColors(QWidget *w, const ControlSpec &s, QColor background)
+void applyColors(QWidget *w, const LayoutRow &s, QColor background)
 {
     QPalette p = w->palette();
     if (s.textColor.isValid()) {
@@ -32,7 +32,7 @@ void applyColors(QWidget *w, const ControlSpec &s, QColor background)
     w->setPalette(p);
 }
 
-QWidget *makeEdit(const ControlSpec &s)
+QWidget *makeEdit(const LayoutRow &s)
 {
     auto *e = new QLineEdit;
     if (!s.mask.isEmpty())
@@ -46,7 +46,7 @@ QWidget *makeEdit(const ControlSpec &s)
     return e;
 }
 
-QWidget *makePop(const ControlSpec &s)
+QWidget *makePop(const LayoutRow &s)
 {
     auto *c = new QComboBox;
     c->addItems(s.items);
@@ -54,7 +54,7 @@ QWidget *makePop(const ControlSpec &s)
     return c;
 }
 
-QWidget *makeSlider(const ControlSpec &s)
+QWidget *makeSlider(const LayoutRow &s)
 {
     auto *sl = new QSlider(Qt::Horizontal);
     sl->setRange(s.minimum, s.maximum);
@@ -64,14 +64,14 @@ QWidget *makeSlider(const ControlSpec &s)
     return sl;
 }
 
-QWidget *makeList(const ControlSpec &s)
+QWidget *makeList(const LayoutRow &s)
 {
     auto *l = new ListBox(QString::fromLatin1(s.name), s.index);
     l->SetHeadings(s.items);
     return l;
 }
 
-QWidget *makeTab(const ControlSpec &s)
+QWidget *makeTab(const LayoutRow &s)
 {
     auto *t = new TabPanel;
     for (const QString &caption : s.items)
@@ -85,25 +85,25 @@ QWidget *makeTab(const ControlSpec &s)
 
 ControlFactory::ControlFactory(Controls &controls, QWidget *content) : controls_(controls), content_(content) {}
 
-QWidget *ControlFactory::holderOf(const ControlSpec &spec, QPoint *origin) const
+QWidget *ControlFactory::holderOf(const LayoutRow &row, QPoint *origin) const
 {
     *origin = {};
-    if (!spec.parent)
+    if (!row.parent)
         return content_;
-    QWidget *parent = controls_.find(QString::fromLatin1(spec.parent));
+    QWidget *parent = controls_.find(QString::fromLatin1(row.parent));
     Q_ASSERT_X(parent, "ControlFactory", "holder must be created before its controls");
     if (!parent)
         return content_;
     const QPoint parentOrigin = windowRects_.value(parent).topLeft();
     if (auto *tab = qobject_cast<TabPanel *>(parent)) {
         *origin = parentOrigin + tab->pageOrigin();
-        return tab->page(spec.page);
+        return tab->page(row.page);
     }
     *origin = parentOrigin;
     return parent;
 }
 
-QWidget *ControlFactory::make(const ControlSpec &s, QWidget *holder) const
+QWidget *ControlFactory::make(const LayoutRow &s, QWidget *holder) const
 {
     QWidget *w = nullptr;
     switch (s.kind) {
@@ -166,22 +166,22 @@ QWidget *ControlFactory::make(const ControlSpec &s, QWidget *holder) const
     return w;
 }
 
-QWidget *ControlFactory::create(const ControlSpec &spec)
+QWidget *ControlFactory::create(const LayoutRow &row)
 {
     QPoint origin;
-    QWidget *holder = holderOf(spec, &origin);
-    QWidget *w = make(spec, holder);
-    const QRect windowRect(spec.left, spec.top, spec.width, spec.height);
+    QWidget *holder = holderOf(row, &origin);
+    QWidget *w = make(row, holder);
+    const QRect windowRect(row.left, row.top, row.width, row.height);
     windowRects_.insert(w, windowRect);
     w->setGeometry(windowRect.translated(-origin));
-    controls_.add(w, QString::fromLatin1(spec.name), spec.index);
+    controls_.add(w, QString::fromLatin1(row.name), row.index);
     return w;
 }
 
-void ControlFactory::create(std::span<const ControlSpec> specs)
+void ControlFactory::create(std::span<const LayoutRow> rows)
 {
-    for (const ControlSpec &spec : specs)
-        create(spec);
+    for (const LayoutRow &row : rows)
+        create(row);
 }
 
 } // namespace velk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlSpec.h"
+#include "platform/LayoutRow.h"
 
 #include <QHash>
 #include <QRect>
@@ -19,12 +19,12 @@ class ControlFactory {
 public:
     ControlFactory(Controls &controls, QWidget *content);
 
-    QWidget *create(const ControlSpec &spec);
-    void create(std::span<const ControlSpec> specs);
+    QWidget *create(const LayoutRow &row);
+    void create(std::span<const LayoutRow> rows);
 
 private:
-    QWidget *holderOf(const ControlSpec &spec, QPoint *origin) const;
-    QWidget *make(const ControlSpec &spec, QWidget *holder) const;
+    QWidget *holderOf(const LayoutRow &row, QPoint *origin) const;
+    QWidget *make(const LayoutRow &row, QWidget *holder) const;
 
     Controls &controls_;
     QWidget *content_;

@@ -24,7 +24,7 @@ enum class ControlKind {
 // One row of a window's layout table: what the control is, where it sits in
 // window coordinates and the values it starts with. Applied before any
 // handler is connected, so initial values raise no handler.
-struct ControlSpec {
+struct LayoutRow {
     ControlKind kind = ControlKind::Static;
     const char *name = "";
     int index = -1; // member of a control array, -1 for none
