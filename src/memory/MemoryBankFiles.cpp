@@ -3,6 +3,7 @@
 // list is checked before ListMem changes, so a file can never leave it with
 // other than its 107 rows.
 #include "memory/MemoryTab.h"
+#include "platform/SameText.h"
 
 #include "app/Preferences.h"
 #include "app/WinMain.h"
@@ -31,18 +32,16 @@ const QString kCannotSave = QStringLiteral("Could not open file for saving");
 constexpr int kChannelRows = MemoryRecord::kChannelRows;
 constexpr int kSiblingModeColumns[] = {3, 13};
 
-bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 QString bankFile(int bank) { return PreferencesPath(QStringLiteral("Velkram7000%1.plist").arg(bank)); }
 
 // Rows of the list stored under the key; -1 when the document holds none.
 int storedRows(plistDict &root, const QString &key)
 {
     const QString elements = QStringLiteral("elements");
-    if (!root.Exists(key) || !same(root.GetType(key), QStringLiteral("dict")))
+    if (!root.Exists(key) || !SameText(root.GetType(key), QStringLiteral("dict")))
         return -1;
     plistDict *stored = root.child(key);
-    if (!stored->Exists(elements) || !same(stored->GetType(elements), QStringLiteral("array")))
+    if (!stored->Exists(elements) || !SameText(stored->GetType(elements), QStringLiteral("array")))
         return -1;
     return stored->child(elements)->count();
 }
@@ -178,10 +177,10 @@ bool MemoryTab::_MemoryLoadBank_Action()
     plistDict &root = *doc.root();
     const QString application = root.GetString(kApplication);
     const int rows = storedRows(root, ControlKey(ListMem()));
-    if (same(application, kBankMarker) && rows == MemoryRecord::kRows) {
+    if (SameText(application, kBankMarker) && rows == MemoryRecord::kRows) {
         loadStoredList(root);
         clearFlags();
-    } else if (same(application, kSiblingMarker) && rows >= kChannelRows) {
+    } else if (SameText(application, kSiblingMarker) && rows >= kChannelRows) {
         convertSiblingBank(root);
         clearFlags();
     } else {

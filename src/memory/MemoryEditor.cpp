@@ -2,6 +2,7 @@
 // enable them with the selection and the split box, loading the selected
 // row, the focus handlers, "Blank " and "Cancel", and Return and Escape.
 #include "memory/MemoryTab.h"
+#include "platform/SameText.h"
 
 #include "app/WinMain.h"
 #include "memory/EditorLayout.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kLastChannelRow = MemoryRecord::kChannelRows - 1; // 98
 constexpr int kFirstScanEdgeRow = 99;
 constexpr int kLastScanEdgeRow = 104;
-
-bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // The first item equal to the text, letter case ignored, becomes the
 // selected one; with none equal the pop-up menu keeps its item.
@@ -212,10 +211,10 @@ void MemoryTab::ListMem_Change()
     const Block b1 = block(1);
     const Block b2 = block(2);
     const QString name = isBlanks(cell(MemoryRecord::Name)) ? QString() : cell(MemoryRecord::Name);
-    ctl<QLineEdit>("EditName")->setText(same(name, "Blank") ? QString() : name);
+    ctl<QLineEdit>("EditName")->setText(SameText(name, "Blank") ? QString() : name);
     b1.qrg->setText(cell(2));
     matchItem(b1.mode, cell(3));
-    const bool fm = same(b1.mode->currentText(), "FM");
+    const bool fm = SameText(b1.mode->currentText(), "FM");
     for (QWidget *w : {b1.rxSub, b1.txSub, b1.dtcs, b1.code, b1.dup})
         w->setEnabled(fm);
     matchItem(b1.filter, cell(4));
@@ -224,14 +223,14 @@ void MemoryTab::ListMem_Change()
     matchOrFirst(b1.dtcs, cell(7));
     matchOrFirst(b1.code, cell(8));
     matchOrFirst(b1.dup, cell(MemoryRecord::Dup));
-    ctl<QCheckBox>("CheckScan")->setChecked(same(cell(MemoryRecord::Scan), "On"));
+    ctl<QCheckBox>("CheckScan")->setChecked(SameText(cell(MemoryRecord::Scan), "On"));
 
     auto *split = ctl<QCheckBox>("CheckSplit");
-    if (same(cell(MemoryRecord::Split), "On")) {
+    if (SameText(cell(MemoryRecord::Split), "On")) {
         b2.qrg->setText(cell(MemoryRecord::TxQrg));
         split->setChecked(true);
         matchItem(b2.mode, cell(13));
-        const bool fm2 = same(cell(13), "FM");
+        const bool fm2 = SameText(cell(13), "FM");
         for (QWidget *w : {b2.rxSub, b2.txSub, b2.dtcs, b2.code})
             w->setEnabled(fm2);
         loadTransmitSide(r);

@@ -1,6 +1,7 @@
 // "Use": the channel in the editor goes into the selected row, marked for
 // the next write, once its frequencies pass the checks.
 #include "memory/MemoryTab.h"
+#include "platform/SameText.h"
 
 #include "memory/MemoryRecord.h"
 #include "memory/NumberText.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int kC1 = 105;
 constexpr int kC2 = 106;
 constexpr double kLowestFrequency = 30; // kHz
-
-bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // The whole kilohertz at the start of a field; 0 when it holds no number.
 double frequencyValue(const QString &text) { return std::trunc(NumberValue(text)); }
@@ -45,7 +44,7 @@ const struct {
      "C1 can be used for 2m only !"},
     {[](const UseInput &in) { return in.row == kC2 && outside(in.qrg, 430000, 460000); }, true,
      "C2 can be used for 70cm only !"},
-    {[](const UseInput &in) { return in.qrg < kLowestFrequency && !same(in.name, "Blank"); }, false,
+    {[](const UseInput &in) { return in.qrg < kLowestFrequency && !SameText(in.name, "Blank"); }, false,
      "Enter a valid Frequency!"},
     {[](const UseInput &in) { return in.split && in.splitQrg < kLowestFrequency; }, false,
      "Enter a valid Splitfrequency!"},
@@ -104,14 +103,14 @@ void MemoryTab::PushUse1_Action()
     list->SetCell(r, MemoryRecord::Flag, QStringLiteral("Edit"));
     const QString name = blankTrimmed(ctl<QLineEdit>("EditName")->text());
     list->SetCell(r, MemoryRecord::Name, name);
-    if (same(name, "Blank")) {
+    if (SameText(name, "Blank")) {
         for (int c = MemoryRecord::RxQrg; c < MemoryRecord::Flag; ++c)
             list->SetCell(r, c, QString());
         return;
     }
     storeBlock(block(1), MemoryRecord::RxQrg, r);
     const QString dup = ctl<QComboBox>("PopDup")->currentText();
-    list->SetCell(r, MemoryRecord::Dup, same(dup, "OFF") ? QString() : dup);
+    list->SetCell(r, MemoryRecord::Dup, SameText(dup, "OFF") ? QString() : dup);
     list->SetCell(r, MemoryRecord::Scan, ctl<QCheckBox>("CheckScan")->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
     const bool split = ctl<QCheckBox>("CheckSplit")->isChecked();
     list->SetCell(r, MemoryRecord::Split, split ? QStringLiteral("On") : QStringLiteral("Off"));

@@ -1,4 +1,5 @@
 #include "memory/MemoryRecord.h"
+#include "platform/SameText.h"
 
 #include "link/Codecs.h"
 #include "memory/NumberText.h"
@@ -22,8 +23,6 @@ constexpr int kBlock2Field = kBlock1Field + VFOBlock::kBytes;
 // Raw bytes: command, sub-command and bank, then the record; the name is
 // the record's last nine bytes.
 constexpr int kNameRawOffset = 3 + 2 + 1 + 2 * VFOBlock::kBytes;
-
-bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 const QString kOn = QStringLiteral("On");
 const QString kOff = QStringLiteral("Off");
@@ -78,7 +77,7 @@ CivFrame MemoryRecord::blankFrame(int bank, int channel)
     return frame;
 }
 
-bool MemoryRecord::isBlank(const QStringList &cells) { return same(cells.value(Name), "Blank"); }
+bool MemoryRecord::isBlank(const QStringList &cells) { return SameText(cells.value(Name), "Blank"); }
 
 int MemoryRecord::channelOf(const QStringList &cells, int row)
 {
@@ -95,8 +94,8 @@ CivFrame MemoryRecord::frame(const QStringList &cells, int row, int bank)
     if (isBlank(cells))
         return blankFrame(bank, channel);
     CivFrame frame = head(bank + 1, channel);
-    const bool split = same(cells.value(Split), "On");
-    frame.byte((same(cells.value(Scan), "On") ? 0x01 : 0x00) | (split ? 0x10 : 0x00));
+    const bool split = SameText(cells.value(Split), "On");
+    frame.byte((SameText(cells.value(Scan), "On") ? 0x01 : 0x00) | (split ? 0x10 : 0x00));
     const QByteArray block1 = VFOBlock::fromCells(cells, RxQrg, true).encode();
     // Without split the transmit side repeats the receive side, duplex too.
     const QByteArray block2 = split ? VFOBlock::fromCells(cells, TxQrg, false).encode() : block1;

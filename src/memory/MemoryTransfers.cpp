@@ -6,6 +6,7 @@
 #include "app/WinMain.h"
 #include "memory/MemoryRecord.h"
 #include "platform/ListBox.h"
+#include "platform/SameText.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@ constexpr int kFirstSharedChannel = 100;
 constexpr int kReadWriteMaximum = 106;
 const QString kEdit = QStringLiteral("Edit");
 
-bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 } // namespace
 
 void MemoryTab::showProgress(int maximum)
@@ -74,7 +74,7 @@ void MemoryTab::PushWrite1_Action()
     ListBox *list = ListMem();
     for (int r = 0; r < list->ListCount(); ++r) {
         setProgress(r);
-        if (!same(list->Cell(r, MemoryRecord::Flag), kEdit) && !CheckWriteAll()->isChecked())
+        if (!SameText(list->Cell(r, MemoryRecord::Flag), kEdit) && !CheckWriteAll()->isChecked())
             continue;
         // A row past the shared ones has no channel on the line.
         if (r >= MemoryRecord::kRows)

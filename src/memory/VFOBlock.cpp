@@ -1,4 +1,5 @@
 #include "memory/VFOBlock.h"
+#include "platform/SameText.h"
 
 #include "link/Codecs.h"
 #include "memory/NumberText.h"
@@ -18,8 +19,6 @@ constexpr int kMaxBcd2 = 9999;
 
 const QString kOff = QStringLiteral("Off");
 const QString kDash = QStringLiteral("-");
-
-bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Make2BCD of a non-negative count; above its range it reports and gives
 // nothing. A negative count has no BCD form at all.
@@ -58,7 +57,7 @@ VFOBlock VFOBlock::decode(const ReplyFields &f, int b)
     block.qrg = FormatKHz(f.joinedValue({b + 4, b + 3, b + 2, b + 1, b}));
     block.mode = XtoMode(int(f.value(b + 5)));
     block.filter = text(f.last(b + 6));
-    if (same(block.mode, "FM")) {
+    if (SameText(block.mode, "FM")) {
         const char type = f.last(b + 7);
         block.txSub = (type == '1' || type == '2') ? FormatTone(f.joinedValue({b + 8, b + 9, b + 10})) : kOff;
         block.rxSub = type == '2' ? FormatTone(f.joinedValue({b + 11, b + 12, b + 13})) : kOff;
@@ -126,22 +125,22 @@ int VFOBlock::toneTypeByte() const
         type = 1;
     if (NumberValue(rxSub) > 0)
         type = 2;
-    if (!same(dtcs, "Off") && !same(dtcs, "-"))
+    if (!SameText(dtcs, "Off") && !SameText(dtcs, "-"))
         type += 3;
-    if (same(dup, "Dup-"))
+    if (SameText(dup, "Dup-"))
         type += 0x10;
-    else if (same(dup, "Dup+"))
+    else if (SameText(dup, "Dup+"))
         type += 0x20;
     return type;
 }
 
 int VFOBlock::polarityByte(const QString &dtcs)
 {
-    if (same(dtcs, "NR"))
+    if (SameText(dtcs, "NR"))
         return 0x01;
-    if (same(dtcs, "RN"))
+    if (SameText(dtcs, "RN"))
         return 0x10;
-    if (same(dtcs, "RR"))
+    if (SameText(dtcs, "RR"))
         return 0x11;
     return 0x00;
 }

@@ -4,14 +4,9 @@
 // read with an explicit stack of frames rather than by recursion.
 #include "plist/PlistDict.h"
 #include "plist/PlistLineReader.h"
+#include "platform/SameText.h"
 
 namespace velk {
-
-namespace {
-
-bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-} // namespace
 
 class plistDict::Reader {
 public:
@@ -35,7 +30,7 @@ public:
                 push(opened);
                 continue;
             }
-            if (stream_->atEnd() || same(f.lastField, f.endTag) || same(f.lastField, QStringLiteral("<dict/>"))) {
+            if (stream_->atEnd() || SameText(f.lastField, f.endTag) || SameText(f.lastField, QStringLiteral("<dict/>"))) {
                 pop();
                 continue;
             }
@@ -107,7 +102,7 @@ private:
         node->values_.remove(f.key);
         node->dropChild(f.key);
         node->storeType(f.key, f.type);
-        return node->makeChild(f.key, same(f.type, QStringLiteral("array")));
+        return node->makeChild(f.key, SameText(f.type, QStringLiteral("array")));
     }
 
     // Handles one field; returns the child node whose lines follow, if the
@@ -121,16 +116,16 @@ private:
             if (field.endsWith(QLatin1String("</key>"), Qt::CaseInsensitive))
                 field.chop(6);
             f.key = field;
-        } else if (same(field, f.endTag)) {
+        } else if (SameText(field, f.endTag)) {
             // ends the node once it is the last field of its line
-        } else if (f.open && !same(field, closing)) {
+        } else if (f.open && !SameText(field, closing)) {
             const qsizetype q = field.indexOf(closing, 0, Qt::CaseInsensitive);
             if (q >= 0) {
                 field.truncate(q);
                 f.open = false;
             }
             f.gathered += field;
-            if (!same(f.type, QStringLiteral("data")))
+            if (!SameText(f.type, QStringLiteral("data")))
                 f.gathered += QLatin1Char('\r');
             if (!f.open)
                 storeValue(f, CodeToBrackets(f.gathered));
@@ -149,13 +144,13 @@ private:
         QString tag = field.left(p);
         if (tag.startsWith(QLatin1Char('<')))
             tag.remove(0, 1);
-        if (same(tag, QStringLiteral("false/")) || same(tag, QStringLiteral("true/"))) {
+        if (SameText(tag, QStringLiteral("false/")) || SameText(tag, QStringLiteral("true/"))) {
             f.type = QStringLiteral("boolean");
-            f.node->storeScalar(f.key, f.type, same(tag, QStringLiteral("true/")) ? QStringLiteral("true")
+            f.node->storeScalar(f.key, f.type, SameText(tag, QStringLiteral("true/")) ? QStringLiteral("true")
                                                                                  : QStringLiteral("false"));
             return nullptr;
         }
-        if (same(tag, QLatin1Char('/') + f.type) || same(tag, QStringLiteral("/key"))) {
+        if (SameText(tag, QLatin1Char('/') + f.type) || SameText(tag, QStringLiteral("/key"))) {
             f.open = false;
             if (f.gathered == QLatin1String("\r"))
                 f.gathered.clear();
@@ -167,7 +162,7 @@ private:
         f.type = selfClosing ? tag.chopped(1) : tag;
         if (IsContainerType(f.type)) {
             plistDict *child = openContainer(f);
-            if (selfClosing && same(f.type, QStringLiteral("dict")))
+            if (selfClosing && SameText(f.type, QStringLiteral("dict")))
                 field.clear();
             return selfClosing ? nullptr : child;
         }
@@ -188,7 +183,7 @@ private:
             f.gathered.clear();
             if (!rest.contains(QLatin1Char('>'))) {
                 f.gathered = rest;
-                if (!same(f.type, QStringLiteral("data")))
+                if (!SameText(f.type, QStringLiteral("data")))
                     f.gathered += QLatin1Char('\r');
             }
         }

@@ -1,6 +1,7 @@
 // Typed values of a node: setters, getters with defaults, appends.
 #include "plist/PlistDict.h"
 #include "plist/PlistNumber.h"
+#include "platform/SameText.h"
 
 #include <QDate>
 #include <QTime>
@@ -15,8 +16,6 @@ const QString kReal = QStringLiteral("real");
 const QString kBoolean = QStringLiteral("boolean");
 const QString kDate = QStringLiteral("date");
 const QString kData = QStringLiteral("data");
-
-bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -48,7 +47,7 @@ int plistDict::CheckType(const QString &key, const QString &type)
     if (!types_.contains(key))
         return 2;
     const QString stored = types_.value(key);
-    if (same(stored, type))
+    if (SameText(stored, type))
         return 1;
     SetError(true, QLatin1String("Type Mismatch: ") + key + QLatin1String(" is a ") + stored);
     return 0;
@@ -133,7 +132,7 @@ int plistDict::GetInteger(const QString &key, int fallback)
         SetInteger(key, fallback);
     if (!TypeOK(key))
         return 0;
-    if (same(types_.value(key), kDate)) {
+    if (SameText(types_.value(key), kDate)) {
         SetError(true, QLatin1String("Type Mismatch: ") + key + QLatin1String(" is a date"));
         return -1;
     }
@@ -146,7 +145,7 @@ double plistDict::GetDouble(const QString &key, double fallback)
         SetDouble(key, fallback);
     if (!TypeOK(key))
         return 0.0;
-    if (same(types_.value(key), kDate)) {
+    if (SameText(types_.value(key), kDate)) {
         SetError(true, QLatin1String("Type Mismatch: ") + key + QLatin1String(" is a date"));
         return -1.0;
     }
@@ -165,11 +164,11 @@ bool plistDict::GetBoolean(const QString &key, bool fallback)
     if (!Exists(key))
         SetBoolean(key, fallback);
     const QString stored = types_.value(key);
-    if (!same(stored, kBoolean)) {
+    if (!SameText(stored, kBoolean)) {
         SetError(true, QLatin1String("Type Mismatch: ") + key + QLatin1String(" is a ") + stored);
         return false;
     }
-    return same(values_.value(key), QLatin1String("true"));
+    return SameText(values_.value(key), QLatin1String("true"));
 }
 
 QDateTime plistDict::GetDate(const QString &key)

@@ -1,14 +1,9 @@
 // The file form of a node's entries: one element per line, TAB indentation.
 #include "plist/PlistDict.h"
 #include "plist/PlistLineSink.h"
+#include "platform/SameText.h"
 
 namespace velk {
-
-namespace {
-
-bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-} // namespace
 
 QString plistDict::BracketsToCode(const QString &text)
 {
@@ -43,12 +38,12 @@ void plistDict::emitLines(PlistLineSink &out, int level, bool marks) const
             if (marks)
                 out.line(t + (searched_.contains(key) ? QLatin1String("<search/>") : QLatin1String("<nosearch/>")));
         }
-        if (same(type, "data")) {
+        if (SameText(type, "data")) {
             out.line(t + QLatin1String("<data>"));
             out.line(t + BracketsToCode(values_.value(key)));
             out.line(t + QLatin1String("</data>"));
-        } else if (same(type, "dict") || same(type, "array")) {
-            const QString element = same(type, "dict") ? QStringLiteral("dict") : QStringLiteral("array");
+        } else if (SameText(type, "dict") || SameText(type, "array")) {
+            const QString element = SameText(type, "dict") ? QStringLiteral("dict") : QStringLiteral("array");
             const plistDict *node = findChild(key);
             if (!node || node->count() < 1) {
                 out.line(t + QLatin1Char('<') + element + QLatin1String("/>"));
@@ -57,8 +52,8 @@ void plistDict::emitLines(PlistLineSink &out, int level, bool marks) const
                 node->emitLines(out, level + 1, marks);
                 out.line(t + QLatin1String("</") + element + QLatin1Char('>'));
             }
-        } else if (same(type, "boolean")) {
-            out.line(t + (same(values_.value(key), "true") ? QLatin1String("<true/>") : QLatin1String("<false/>")));
+        } else if (SameText(type, "boolean")) {
+            out.line(t + (SameText(values_.value(key), "true") ? QLatin1String("<true/>") : QLatin1String("<false/>")));
         } else {
             out.line(t + QLatin1Char('<') + type + QLatin1Char('>') + BracketsToCode(values_.value(key))
                      + QLatin1String("</") + type + QLatin1Char('>'));
