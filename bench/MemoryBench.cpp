@@ -10,7 +10,6 @@
 #include "support/SimulatedMemoryStore.h"
 #include "TransferTiming.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -87,16 +86,3 @@ void BM_MemoryBankWriteAll(benchmark::State &state)
 BENCHMARK(BM_MemoryBankWriteAll)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

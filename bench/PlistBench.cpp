@@ -4,7 +4,6 @@
 #include "plist/Plist.h"
 #include "platform/PlistConverter.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -116,12 +115,3 @@ void BM_PlistutilRoundTrip(benchmark::State &state)
 BENCHMARK(BM_PlistutilRoundTrip)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -56,5 +56,3 @@ void BM_ReceiveMixedStream(benchmark::State &state)
 BENCHMARK(BM_ReceiveMixedStream);
 
 } // namespace
-
-BENCHMARK_MAIN();

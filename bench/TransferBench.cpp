@@ -6,7 +6,6 @@
 #include "support/SimulatedIc7000.h"
 #include "TransferTiming.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 
@@ -34,14 +33,3 @@ void BM_BankReadOf107Steps(benchmark::State &state)
 BENCHMARK(BM_BankReadOf107Steps)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

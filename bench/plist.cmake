@@ -1,2 +1,2 @@
 add_executable(bench_plist PlistBench.cpp)
-target_link_libraries(bench_plist PRIVATE velk_plist benchmark::benchmark Qt6::Core)
+target_link_libraries(bench_plist PRIVATE velk_plist velk_bench_main Qt6::Core)
