@@ -56,7 +56,7 @@ std::vector<LayoutRow> configLayout()
         {.kind = K::Push, .name = "PushOkay", .left = 256, .top = 270, .width = 69, .height = 20,
          .text = QStringLiteral("Okay"), .isDefault = true},
         {.kind = K::Push, .name = "PushCancel", .left = 42, .top = 270, .width = 69, .height = 20,
-         .text = QStringLiteral("Cancel"), .isCancel = true},
+         .text = QStringLiteral("Cancel")},
         check("CheckDataTerminalReady", 285, 177),
         label("StaticText9", "Set RTS Line:", 191, 142, 80),
         label("StaticText11", "Set DTR Line:", 191, 177, 80),
@@ -78,7 +78,6 @@ WinConfig::WinConfig(WinMain &win) : QDialog(&win), win_(win)
     Open();
     auto *okay = controls_.get<QPushButton>(QStringLiteral("PushOkay"));
     okay->setAutoDefault(true);
-    okay->setDefault(true);
     connect(okay, &QPushButton::clicked, this, &WinConfig::PushOkay_Action);
     connect(controls_.get<QPushButton>(QStringLiteral("PushCancel")), &QPushButton::clicked, this,
             &WinConfig::PushCancel_Action);

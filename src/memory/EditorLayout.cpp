@@ -116,9 +116,7 @@ std::vector<LayoutRow> editorLayout()
     addBlock(out, 1, 348);
 
     out.push_back(button("PushBlank", 322, "Blank "));
-    LayoutRow cancel = button("PushCancel", 350, "Cancel");
-    cancel.isCancel = true;
-    out.push_back(cancel);
+    out.push_back(button("PushCancel", 350, "Cancel"));
     LayoutRow use = button("PushUse1", 383, "Use");
     use.isDefault = true;
     out.push_back(use);

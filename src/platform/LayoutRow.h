@@ -48,8 +48,7 @@ struct LayoutRow {
     bool readOnly = false;   // edit field
     int minimum = 0, maximum = 100, value = 0; // slider, progress bar
     int lineStep = 1, pageStep = 1;            // slider
-    bool isDefault = false;  // push button answering Return
-    bool isCancel = false;   // push button answering Escape
+    bool isDefault = false;  // default push button; Return presses it in a dialog
     QString toolTip{};
 };
 
