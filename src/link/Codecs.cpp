@@ -30,8 +30,7 @@ constexpr bool civCodesInOrder()
 }
 static_assert(civCodesInOrder());
 
-// A character that is not a digit counts as 0 (the sign of a negative n).
-int digitValue(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
+int digitValue(char c) { return c - '0'; }
 
 void reportTooHigh(const char *name)
 {
@@ -45,6 +44,9 @@ char bcdByte(char tens, char units) { return static_cast<char>(digitValue(tens) 
 
 QByteArray Make1BCD(int n)
 {
+    // A negative number has no BCD form; the caller tells the user.
+    if (n < 0)
+        return {};
     if (n > 99) {
         reportTooHigh("Make1BCD");
         return {};
@@ -57,6 +59,8 @@ QByteArray Make1BCD(int n)
 
 QByteArray Make2BCD(int n)
 {
+    if (n < 0)
+        return {};
     if (n > 9999) {
         reportTooHigh("Make2BCD");
         return {};

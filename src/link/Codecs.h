@@ -8,7 +8,8 @@
 namespace velk {
 
 // Packed BCD: 92 -> 92h; 255 -> 02h 55h. Above range: beep, message box,
-// empty result. A negative number is not refused; its sign counts as 0.
+// empty result. A negative number gives empty text without a message (a
+// list index of -1 must never reach the line as 01h).
 QByteArray Make1BCD(int n);
 QByteArray Make2BCD(int n);
 

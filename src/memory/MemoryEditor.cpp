@@ -7,7 +7,7 @@
 #include "app/WinMain.h"
 #include "memory/EditorLayout.h"
 #include "memory/MemoryRecord.h"
-#include "memory/NumberText.h"
+#include "link/NumberText.h"
 #include "platform/ControlFactory.h"
 #include "platform/ListBox.h"
 #include "platform/TabPanel.h"

@@ -4,7 +4,7 @@
 #include "platform/SameText.h"
 
 #include "memory/MemoryRecord.h"
-#include "memory/NumberText.h"
+#include "link/NumberText.h"
 #include "platform/ListBox.h"
 #include "platform/Ui.h"
 

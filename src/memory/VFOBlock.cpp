@@ -2,8 +2,8 @@
 #include "platform/SameText.h"
 
 #include "link/Codecs.h"
-#include "memory/NumberText.h"
-#include "memory/ReplyFields.h"
+#include "link/NumberText.h"
+#include "link/ReplyFields.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,15 +11,13 @@ namespace {
 
 QByteArray bytes(const char *hex) { return QByteArray::fromHex(hex); }
 
-TEST(BcdCodec, OneByteDigitsAndSign)
+TEST(BcdCodec, OneByteDigits)
 {
     const struct {
         int n;
         const char *hex;
     } cases[] = {
         {0, "00"}, {7, "07"}, {10, "10"}, {80, "80"}, {92, "92"}, {99, "99"},
-        // The sign counts as the digit 0; the units digit stays.
-        {-5, "05"}, {-50, "00"}, {-123, "03"},
     };
     test::RecordingUi ui;
     for (const auto &c : cases) {
@@ -36,7 +34,6 @@ TEST(BcdCodec, TwoBytesHighPairFirst)
         const char *hex;
     } cases[] = {
         {0, "0000"}, {92, "0092"}, {255, "0255"}, {8099, "8099"}, {9999, "9999"},
-        {-5, "0005"}, {-123, "0123"}, {-1234, "0123"},
     };
     test::RecordingUi ui;
     for (const auto &c : cases) {
@@ -63,6 +60,17 @@ TEST(BcdCodec, TooHighBeepsThenReportsAndGivesNothing)
         EXPECT_TRUE(c.make(c.n).isEmpty());
         EXPECT_EQ(ui.events, QStringList({"beep", QStringLiteral("msg:") + c.message}));
     }
+}
+
+TEST(BcdCodec, NegativeGivesNothingSilently)
+{
+    test::RecordingUi ui;
+    for (int n : {-1, -5, -99, -100, -1234, -2147483647 - 1}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(Make1BCD(n).isEmpty());
+        EXPECT_TRUE(Make2BCD(n).isEmpty());
+    }
+    EXPECT_TRUE(ui.events.isEmpty());
 }
 
 TEST(ModeCodec, CodeToText)

@@ -1,5 +1,5 @@
 velk_add_test(link_codecs_test
-  SOURCES CodecsTest.cpp
+  SOURCES CodecsTest.cpp NumberTextTest.cpp SetModeItemTest.cpp
   LIBS velk_link)
 
 velk_add_test(link_dispatcher_test

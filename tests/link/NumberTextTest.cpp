@@ -1,5 +1,5 @@
 // Reading numbers from cells and formatting them as the lists show them.
-#include "memory/NumberText.h"
+#include "link/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "memory/NumberText.h"
+#include "link/NumberText.h"
 
 namespace velk {
 

@@ -1,6 +1,6 @@
-#include "memory/ReplyFields.h"
+#include "link/ReplyFields.h"
 
-#include "memory/NumberText.h"
+#include "link/NumberText.h"
 
 namespace velk {
 
