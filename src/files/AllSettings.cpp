@@ -1,0 +1,58 @@
+#include "files/AllSettings.h"
+
+#include "app/WinMain.h"
+#include "files/SettingsReport.h"
+#include "platform/ListBox.h"
+#include "platform/Ui.h"
+
+#include <QSaveFile>
+
+namespace velk {
+
+namespace {
+constexpr int kChannelRows = 99;
+constexpr int kColumns = 20;
+const QString kCannotSave = QStringLiteral("Could not open file for saving");
+} // namespace
+
+void AllSettings::bind()
+{
+    const std::pair<const char *, bool (AllSettings::*)()> items[] = {
+        {"TRCVRReadallfromTRX", &AllSettings::_TRCVRReadallfromTRX_Action},
+        {"TRCVRWritealltoTRX", &AllSettings::_TRCVRWritealltoTRX_Action},
+        {"FileSavealltoFile", &AllSettings::_FileSavealltoFile_Action},
+        {"FileLoadallfromFile", &AllSettings::_FileLoadallfromFile_Action},
+        {"FileSaveastoFile", &AllSettings::_FileSaveastoFile_Action},
+        {"FileLoadasfromFile", &AllSettings::_FileLoadasfromFile_Action},
+        {"FileSaveastextfile", &AllSettings::_FileSaveastextfile_Action},
+    };
+    for (const auto &[item, handler] : items)
+        win_.setMenuHandler(QString::fromLatin1(item), [this, h = handler] { (this->*h)(); });
+}
+
+bool AllSettings::_FileSaveastextfile_Action()
+{
+    // The report carries the moment the command was chosen.
+    const QDateTime moment = clock_();
+    const QString path = Ui::get().saveFileDialog(QStringLiteral("IC-7000.txt"));
+    if (path.isEmpty())
+        return false;
+    // The shown bank is printed as it shows now; its list keeps the copy,
+    // as a bank switch would leave it.
+    auto *shown = win_.controls().get<ListBox>(QStringLiteral("ListMem"));
+    if (ListBox *kept = win_.ListBackUp(win_.CurrentBank); kept && shown)
+        for (int r = 0; r < kChannelRows && r < shown->ListCount() && r < kept->ListCount(); ++r)
+            for (int c = 0; c < kColumns; ++c)
+                kept->SetCell(r, c, shown->Cell(r, c));
+
+    QByteArray bytes;
+    for (const QString &line : SettingsReportLines(win_.controls(), moment))
+        bytes += line.toUtf8() + '\n';
+    // Written whole or not at all.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        Ui::get().msgBox(kCannotSave);
+    return false;
+}
+
+} // namespace velk
