@@ -15,6 +15,12 @@ constexpr int kColumns = 20;
 const QString kCannotSave = QStringLiteral("Could not open file for saving");
 } // namespace
 
+AllSettings::AllSettings(WinMain &win) : Tab(win)
+{
+    setObjectName(QStringLiteral("AllSettings"));
+    setParent(&win);
+}
+
 void AllSettings::bind()
 {
     const std::pair<const char *, bool (AllSettings::*)()> items[] = {

@@ -20,7 +20,8 @@ class plistDict;
 class AllSettings : public Tab {
     Q_OBJECT
 public:
-    explicit AllSettings(WinMain &win) : Tab(win) {}
+    // A child of the window, so the window's children include it.
+    explicit AllSettings(WinMain &win);
 
     void createControls(ControlFactory &) override {}
     void bind() override;
