@@ -181,6 +181,8 @@ QStringList FilesFixture::snapshot() const
 {
     QStringList lines;
     for (const QWidget *w : win->controls().inCreationOrder()) {
+        if (w == win->StaticBarText())
+            continue; // each command leaves its own last step there
         QString line = w->objectName() + QLatin1Char('.') + QString::number(Controls::indexOf(w)) + QLatin1Char('=');
         if (auto *pop = qobject_cast<const QComboBox *>(w))
             line += QString::number(pop->currentIndex());

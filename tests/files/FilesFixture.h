@@ -52,7 +52,8 @@ protected:
     // The application's window with every tab built so far.
     // With standIns, controls the tabs built so far lack stand in for them.
     void openAppWindow(bool standIns = false);
-    // Every control's state, one line each, for before-and-after checks.
+    // Every control's state, one line each, for before-and-after checks;
+    // the status text of the all-tab commands aside.
     QStringList snapshot() const;
     // The lines of two snapshots that differ, shortened, for readable
     // failures; empty when they are equal.

@@ -1,0 +1,152 @@
+// The all-tab commands over the real tabs: Save and Load all Default through
+// the preferences folder, and Write all then Read all against the simulated
+// transceiver on a pseudo-terminal, which then holds every tab's state.
+#include "FilesFixture.h"
+
+#include "app/Preferences.h"
+#include "platform/ListBox.h"
+#include "plist/Plist.h"
+#include "plist/controls/PlistControls.h"
+#include "support/SimulatedMemoryStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace velk::test {
+namespace {
+
+class AllTabs : public FilesFixture {
+protected:
+    void SetUp() override
+    {
+        FilesFixture::SetUp();
+        openAppWindow();
+    }
+    ListBox *listMem() const { return ctl<ListBox>("ListMem"); }
+    ListBox *bank(int b) const { return win->ListBackUp(b); }
+    // Columns 1 to 18 of a row, written "name|qrg|mode|...".
+    static void setRow(ListBox *list, int row, const QString &columns)
+    {
+        const QStringList cells = columns.split(QLatin1Char('|'));
+        for (int c = 1; c < 19; ++c)
+            list->SetCell(row, c, cells.value(c - 1));
+    }
+    // Every channel of every bank, and the shared rows, in use and told
+    // apart by name; bank A is shown.
+    void fillBanks()
+    {
+        ctl<QComboBox>("PopBank")->setCurrentIndex(0);
+        for (int b = 0; b < 5; ++b) {
+            ListBox *list = b == 0 ? listMem() : bank(b);
+            for (int r = 0; r < (b == 0 ? 107 : 99); ++r)
+                setRow(list, r,
+                       QStringLiteral("%1%2|%3.000|FM|1|Off|88.5|Off|-|DUP-|On|Off")
+                           .arg(QChar('A' + b))
+                           .arg(r)
+                           .arg(29000 + 5 * r));
+        }
+    }
+    void blankBanks()
+    {
+        for (int b = 0; b < 5; ++b)
+            for (int r = 0; r < 107; ++r)
+                setRow(bank(b), r, QStringLiteral("Blank"));
+        for (int r = 0; r < 107; ++r)
+            setRow(listMem(), r, QStringLiteral("gone"));
+    }
+
+    SimulatedMemoryStore memories{radio};
+};
+
+TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
+{
+    fillBanks();
+    varyDocumentControls(6);
+    ctl<QCheckBox>("CheckWriteAll")->setChecked(false);
+    choose("TRCVRWritealltoTRX");
+
+    EXPECT_EQ(memories.writes(), 5 * 107);
+    for (int b = 1; b <= 5; ++b)
+        EXPECT_FALSE(memories.record(b, 99).isEmpty()) << b;
+    EXPECT_FALSE(ctl<QCheckBox>("CheckWriteAll")->isChecked());
+    EXPECT_TRUE(win->StaticBarText()->isHidden());
+    const QStringList written = snapshot();
+
+    blankBanks();
+    varyDocumentControls(7);
+    ui.events.clear();
+    choose("TRCVRReadallfromTRX");
+
+    EXPECT_EQ(changes(written, snapshot()), QStringList());
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(ctl<QComboBox>("PopBank")->currentIndex(), 0);
+    EXPECT_EQ(listMem()->Cell(98, 1), QStringLiteral("A98"));
+    EXPECT_EQ(bank(4)->Cell(0, 1), QStringLiteral("E0"));
+}
+
+TEST_F(AllTabs, SaveAllDefaultThenLoadAllDefaultRestoresEveryTab)
+{
+    fillBanks();
+    varyDocumentControls(8);
+    // Unsaved edits of the shown bank travel through its list.
+    ctl<QComboBox>("PopBank")->setCurrentIndex(2);
+    setRow(listMem(), 3, QStringLiteral("C-EDIT|145500.000|FM|1|Off|Off|Off|-||Off|Off"));
+    choose("FileSavealltoFile");
+
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(ctl<QComboBox>("PopBank")->currentIndex(), 0);
+    EXPECT_EQ(bank(2)->Cell(3, 1), QStringLiteral("C-EDIT"));
+    const QStringList saved = snapshot();
+
+    // Bank E's file was saved last; its shared rows are the ones shown after
+    // a load.
+    {
+        plist doc(PreferencesPath(QStringLiteral("Velkram70004.plist")));
+        ListBox stored(QStringLiteral("ListMem"));
+        stored.SetColumnCount(20);
+        GetListbox(*doc.root(), stored, false);
+        stored.SetCell(104, 1, QStringLiteral("E's edge"));
+        SetListbox(*doc.root(), stored);
+        doc.Save();
+    }
+    blankBanks();
+    varyDocumentControls(9);
+    ui.events.clear();
+    choose("FileLoadallfromFile");
+
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(listMem()->Cell(104, 1), QStringLiteral("E's edge"));
+    listMem()->SetCell(104, 1, QStringLiteral("A104"));
+    bank(4)->SetCell(104, 1, QStringLiteral("A104"));
+    EXPECT_EQ(changes(saved, snapshot()), QStringList());
+}
+
+TEST_F(AllTabs, FirstRunLoadAllDefaultTellsEachMissingListFile)
+{
+    fillBanks();
+    // Every bank's list takes the shown rows, as a walk leaves them.
+    for (int b : {1, 2, 3, 4, 0})
+        ctl<QComboBox>("PopBank")->setCurrentIndex(b);
+    const QStringList before = snapshot().filter(QRegularExpression("^List(BackUp|VFO)\\."));
+    choose("FileLoadallfromFile");
+
+    QStringList missing;
+    for (const QString &m : ui.messages())
+        if (m.endsWith(QStringLiteral(" does not exist")))
+            missing << m.section(QLatin1Char('/'), -1);
+    QStringList expected;
+    for (int b = 0; b < 5; ++b)
+        expected << QStringLiteral("Velkram7000%1.plist does not exist").arg(b);
+    if (ctl<ListBox>("ListVFO"))
+        expected << QStringLiteral("Velkram70006.plist does not exist");
+    EXPECT_EQ(missing, expected);
+    EXPECT_EQ(ui.messages().size(), expected.size());
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(changes(before, snapshot().filter(QRegularExpression("^List(BackUp|VFO)\\."))), QStringList());
+}
+
+} // namespace
+} // namespace velk::test
