@@ -142,6 +142,20 @@ TEST_F(SettingsReport, FileEndsWithItsLastItemAndKeepsTrailingBlanks)
     EXPECT_EQ(ui.events, QStringList({"save:IC-7000.txt"}));
 }
 
+// A loaded list can hold fewer rows than the tab builds; only the rows it
+// has are printed.
+TEST_F(SettingsReport, ShortListsPrintTheRowsTheyHave)
+{
+    auto *vfo = ctl<ListBox>("ListVFO");
+    while (vfo->ListCount() > 2)
+        vfo->RemoveRow(2);
+    while (win->ListBackUp(1)->ListCount() > 3)
+        win->ListBackUp(1)->RemoveRow(3);
+    setRow(win->ListBackUp(1), 2, QStringLiteral("LAST|7000.000|CW"));
+    EXPECT_EQ(section(QStringLiteral("VFO Band Stacking Register:")).size(), 2 + 2);
+    EXPECT_EQ(section(QStringLiteral("Bank B")).size(), 2 + 1);
+}
+
 TEST_F(SettingsReport, CancelWritesNothingAndKeepsTheBanks)
 {
     ctl<QComboBox>("PopBank")->setCurrentIndex(1);
