@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace velk {
 
 namespace {
@@ -172,12 +174,11 @@ bool AllSettings::_FileSaveastoFile_Action()
     QString failure;
     {
         plist doc(path);
+        keepShownBank();
         if (doc.error() && doc.errorMessage() == kNotAPlist) {
             // The user chose to replace it; it holds no entries to keep.
-            keepShownBank();
             failure = WriteFreshDocument(path, [this](plist &fresh) { return storeDocument(fresh); });
         } else {
-            keepShownBank();
             failure = storeDocument(doc);
             doc.Save();
             if (failure.isEmpty() && doc.error())
