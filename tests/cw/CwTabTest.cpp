@@ -81,16 +81,20 @@ TEST_F(CwTab_, FieldsTakeOnlyWhatTheLineCarries)
     const TypingCase cases[] = {
         {"EditCW", 1, "cq test de dl1abc?", "CQ TEST DE DL1ABC?"},
         {"EditCW", 2, "ur 5nn*\t bk", "UR 5NN* BK"},
-        {"EditCW", 3, "\xC3\xA4" "a", "A"},
         {"EditQSO", -1, "12a-+345", "1234"},
         {"EditQSO", -1, "-7", "7"},
     };
     for (const TypingCase &c : cases) {
         QLineEdit *field = edit(c.field, c.index);
         field->clear();
-        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
         EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
+    // A letter outside ASCII is refused.
+    QLineEdit *m3 = edit("EditCW", 3);
+    QTest::sendKeyEvent(QTest::Click, m3, Qt::Key_unknown, QString::fromUtf8("\xC3\xA4"), Qt::NoModifier);
+    QTest::keyClicks(m3, QStringLiteral("a"));
+    EXPECT_EQ(m3->text(), QStringLiteral("A"));
     QLineEdit *m4 = edit("EditCW", 4);
     QTest::keyClicks(m4, QString(52, QLatin1Char('e')));
     EXPECT_EQ(m4->text(), QString(50, QLatin1Char('E')));
@@ -106,11 +110,13 @@ TEST_F(CwTab_, SideAndSynchronReachTheirSetupPartners)
 {
     TearDown();
     build(true);
+    int ownChanges = 0;
     for (const MirrorCase &c : kMirrors) {
         QComboBox *own = pop(c.own);
         QComboBox *partner = partners->partner(c.partner);
-        int ownChanges = 0;
-        connect(own, &QComboBox::currentIndexChanged, [&] { ++ownChanges; });
+        ownChanges = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(own, &QComboBox::currentIndexChanged, [&] { ++ownChanges; });
         own->setCurrentIndex(1);
         EXPECT_EQ(partner->currentIndex(), 1) << c.own;
         EXPECT_EQ(partners->changes[c.partner], 1) << c.own;
@@ -120,6 +126,7 @@ TEST_F(CwTab_, SideAndSynchronReachTheirSetupPartners)
         EXPECT_EQ(partners->changes[c.partner], 1) << c.own;
         own->setCurrentIndex(0);
         EXPECT_EQ(partner->currentIndex(), 0) << c.own;
+        QObject::disconnect(counting);
     }
 }
 

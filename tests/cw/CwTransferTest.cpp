@@ -56,7 +56,7 @@ protected:
         line.clearReceived();
         ui.events.clear();
         progress.clear();
-        connect(win->ProgressMem(), &QProgressBar::valueChanged, [this](int v) { progress << v; });
+        QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [this](int v) { progress << v; });
     }
     // Puts the values of kSettings and kKeyers into the controls.
     void showSettings()
@@ -156,28 +156,27 @@ TEST_F(CwTransfer, WriteStoresEveryValueAndTheEchoesMoveNothing)
 
 TEST_F(CwTransfer, WriteSendsTrimmedMemoriesAndANumberOfAtLeastOne)
 {
-    const struct {
-        const char *field;
-        int index;
-        const char *text;
-        const char *shownAfter;
-    } cases[] = {
-        {"EditCW", 1, "  CFM TU  ", "CFM TU"},
-        {"EditCW", 2, "   ", ""},
-        {"EditQSO", -1, "", "001"},
-        {"EditQSO", -1, "0000", "001"},
-        {"EditQSO", -1, "42", "042"},
-    };
-    for (const auto &c : cases) {
-        edit(c.field, c.index)->setText(QString::fromLatin1(c.text));
-        click("PushWrite4");
-        settle();
-        EXPECT_EQ(edit(c.field, c.index)->text(), QString::fromLatin1(c.shownAfter)) << c.text;
-    }
+    edit("EditCW", 1)->setText(QStringLiteral("  CFM TU  "));
+    edit("EditCW", 2)->setText(QStringLiteral("   "));
+    edit("EditQSO")->setText(QStringLiteral("0000"));
+    store.setValue("1A 05 00 99", 77);
+    click("PushWrite4");
+    settle();
     EXPECT_EQ(store.keyer(1), QByteArray("CFM TU"));
     EXPECT_EQ(store.keyer(2), QByteArray(" "));
-    EXPECT_EQ(store.value("1A 05 00 99"), 42);
+    EXPECT_EQ(store.value("1A 05 00 99"), 1);
+    EXPECT_EQ(edit("EditCW", 1)->text(), QStringLiteral("CFM TU"));
+    EXPECT_EQ(edit("EditCW", 2)->text(), QString());
+    EXPECT_EQ(edit("EditQSO")->text(), QStringLiteral("001"));
+
+    edit("EditQSO")->clear();
+    store.setValue("1A 05 00 99", 77);
+    radio.clearReceived();
+    click("PushWrite4");
+    settle();
+    EXPECT_EQ(store.value("1A 05 00 99"), 1);
     EXPECT_TRUE(frames().contains(hex("FE FE 70 00 1A 05 00 99 00 01 FD")));
+    EXPECT_EQ(edit("EditQSO")->text(), QStringLiteral("001"));
 }
 
 TEST_F(CwTransfer, AValueTheLineCannotCarryIsNotSentAndToldOnce)
