@@ -75,8 +75,13 @@ protected:
         ASSERT_EQ(snapshot(), want);
     }
     QList<QByteArray> frames() { return radio.receivedFrames(); }
-    // Lets echoes and answers still on the line arrive.
-    static void settle() { DoEvents(50); }
+    // Lets the radio take what is still on the line, then lets its echoes
+    // and answers arrive.
+    void settle()
+    {
+        radio.received();
+        DoEvents(50);
+    }
 
     QList<int> progress;
 };
