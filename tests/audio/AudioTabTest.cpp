@@ -2,6 +2,8 @@
 // landing in their controls, and "Reset".
 #include "AudioTabFixture.h"
 
+#include "platform/TabPanel.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -18,6 +20,21 @@ protected:
     QSlider *SliderTXMon() const { return win->controls().get<QSlider>(QStringLiteral("SliderTXMon")); }
     QComboBox *PopTXMonitor2() const { return win->controls().get<QComboBox>(QStringLiteral("PopTXMonitor2")); }
 };
+
+TEST_F(AudioTab_, EveryItemsControlSitsOnTheAudioPageAndHoldsItsWholeRange)
+{
+    QWidget *page = win->TabMain()->page(6);
+    for (const AudioItem &item : kAudioItems) {
+        QWidget *w = win->control(QString::fromLatin1(item.control), item.index);
+        ASSERT_NE(w, nullptr) << item.key;
+        EXPECT_TRUE(page->isAncestorOf(w)) << item.key;
+        if (auto *s = qobject_cast<QSlider *>(w))
+            EXPECT_EQ(s->maximum(), item.maximum) << item.key;
+        else
+            EXPECT_EQ(qobject_cast<QComboBox *>(w)->count(), item.maximum + 1) << item.key;
+        EXPECT_EQ(tab->value(item), 0) << item.key;
+    }
+}
 
 TEST_F(AudioTab_, CaptionsStartAsGivenAndFollowTheirSliders)
 {
