@@ -107,6 +107,34 @@ TEST_F(AudioTransfer, AnswersThatComeLateStillLandInTheirControls)
     EXPECT_EQ(tab->SliderAudio(5)->value(), 7);
 }
 
+TEST_F(AudioTransfer, TheRadioRefusesValuesOfTheWrongWidthOrOutOfRange)
+{
+    const struct {
+        const char *payload;
+        bool taken;
+    } cases[] = {
+        {"14 15 02 55", true},  {"14 15 02 56", false}, {"14 16 01", false},      {"1A 05 00 15 01", false},
+        {"1A 05 01 17 20", true}, {"1A 05 01 17 21", false}, {"1A 05 00 94 0A", false}, {"1A 06 02", true},
+        {"1A 06 03", false},    {"16 44 01 00", false}, {"1A 05 00 03 04", false}, {"1A 05 00 16 01", true},
+    };
+    openPort();
+    for (const auto &c : cases) {
+        const int writes = store.writes();
+        const int refusals = store.refusals();
+        const QByteArray bytes = hex(c.payload);
+        CivFrame built(static_cast<unsigned char>(bytes.at(0)));
+        built.text(bytes.mid(1));
+        ASSERT_TRUE(win->link().SendAndWait(built)) << c.payload;
+        radio.received(); // the radio takes what is waiting on the line
+        EXPECT_EQ(store.writes() - writes, c.taken ? 1 : 0) << c.payload;
+        EXPECT_EQ(store.refusals() - refusals, c.taken ? 0 : 1) << c.payload;
+    }
+    EXPECT_EQ(store.value(hex("14 15")), 255);
+    EXPECT_EQ(store.value(hex("1A 05 01 17")), 20);
+    EXPECT_EQ(store.value(hex("1A 06")), 2);
+    EXPECT_EQ(store.value(hex("1A 05 00 94")), 0);
+}
+
 TEST_F(AudioTransfer, NothingHappensWhenThePortCannotBeOpened)
 {
     win->TX().setPort(dir.filePath(QStringLiteral("no-such-port")));
