@@ -13,6 +13,7 @@
 namespace velk {
 
 namespace {
+constexpr int kSliders = 6;
 constexpr int kCompressorLevel = 5;
 constexpr int kVoxDelay = 3;
 constexpr int kMonitorLevel = 0;
@@ -36,7 +37,7 @@ void AudioTab::createControls(ControlFactory &factory) { factory.create(audioLay
 
 void AudioTab::bind()
 {
-    for (int i = 0; i <= kCompressorLevel; ++i)
+    for (int i = 0; i < kSliders; ++i)
         connect(SliderAudio(i), &QSlider::valueChanged, this, [this, i] { SliderAudio_ValueChanged(i); });
     connect(PopTXMonitor(), &QComboBox::currentIndexChanged, this, &AudioTab::PopTXMonitor_Change);
     const std::pair<const char *, void (AudioTab::*)()> buttons[] = {
