@@ -2,6 +2,7 @@
 
 #include "app/WinMain.h"
 #include "cw/CwTab.h"
+#include "audio/AudioTab.h"
 #include "memory/MemoryTab.h"
 
 namespace velk {
@@ -11,6 +12,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
     win->addTab(std::make_unique<CwTab>(*win));
+    win->addTab(std::make_unique<AudioTab>(*win));
     win->Open();
     return win;
 }
