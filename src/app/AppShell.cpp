@@ -1,8 +1,8 @@
 #include "app/AppShell.h"
 
 #include "app/WinMain.h"
-#include "cw/CwTab.h"
 #include "audio/AudioTab.h"
+#include "cw/CwTab.h"
 #include "memory/MemoryTab.h"
 
 namespace velk {
