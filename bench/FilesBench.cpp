@@ -6,6 +6,8 @@
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "support/SimulatedIc7000.h"
+#include "support/SimulatedAudioStore.h"
+#include "support/SimulatedCwStore.h"
 #include "support/SimulatedMemoryStore.h"
 #include "TransferTiming.h"
 
@@ -71,6 +73,8 @@ struct Bench {
     QTemporaryDir dir;
     velk::test::SimulatedIc7000 radio;
     velk::test::SimulatedMemoryStore store{radio};
+    velk::test::SimulatedCwStore cw{radio};
+    velk::test::SimulatedAudioStore audio{radio};
     std::unique_ptr<velk::WinMain> win;
 };
 

@@ -1,5 +1,7 @@
 #include "files/DocumentEntries.h"
 
+#include "audio/AudioItems.h"
+#include "cw/CwItems.h"
 #include "platform/Controls.h"
 
 namespace velk {
@@ -14,43 +16,22 @@ struct Family {
     EntryForm form;
     int first = -1;
     int last = -1;
-    const char *missing = "";
 };
 
 using F = EntryForm;
-const Family kFamilies[] = {
+// The tabs without a key table of their own, and the register list; the
+// CW/RTTY keys follow the filter and AGC ones, the audio keys the register
+// list.
+const Family kBeforeCw[] = {
     {"Filterwidth.", "PopWidth", F::Integer, 1, 12},
     {"Sharp.", "CheckSharp", F::Boolean, 1, 3},
     {"Sharp.", "CheckSharp", F::Boolean, 7, 9},
     {"AGC.", "PopAGC", F::Integer, 1, 12},
-    {"CWText.", "EditCW", F::String, 1, 4},
-    {"CWInc", "PopInc", F::Integer},
-    {"CWAbv", "PopCWAbv", F::Integer},
-    {"CWRpt", "PopRepeat", F::Integer},
-    {"CWNumber", "EditQSO", F::String, -1, -1, "1"},
-    {"CWKeyer", "PopKeyerType", F::Integer},
-    {"CWRatio", "PopRatio", F::Integer},
-    {"CWPitch", "PopPitch", F::Integer},
-    {"CWUD", "PopUpDown", F::Integer},
-    {"CWPaddle", "PopPolartity", F::Integer},
-    {"CWBreak", "PopBK", F::Integer},
-    {"CWSync", "PopSync", F::Integer},
-    {"CWSide", "PopSide", F::Integer},
-    {"CWRise", "PopRise", F::Integer},
-    {"CWDelay", "PopBKDelay", F::Integer},
-    {"RYMark", "PopMark", F::Integer},
-    {"RYShift", "PopShift", F::Integer},
-    {"RYUSOS", "PopUSOS", F::Integer},
-    {"RYLine", "PopNewLine", F::Integer},
-    {"RYKeying", "PopRTTYKey", F::Integer},
-    {"RYTwin", "PopTwin", F::Integer},
+};
+const Family kRegisters[] = {
     {"ListVFO.-1", "ListVFO", F::List},
-    {"TBW.", "PopupTBW", F::Integer, 0, 6},
-    {"AudioSlider.", "SliderAudio", F::Integer, 0, 5},
-    {"AudioTXMon", "PopTXMonitor", F::Integer},
-    {"AudioCWLimit", "PopLimiter", F::Integer},
-    {"AudioComp", "PopCompressor", F::Integer},
-    {"AudioVOX", "PopVOX", F::Integer},
+};
+const Family kAfterAudio[] = {
     {"DisplaySlider.", "SliderDisplay", F::Integer, 1, 5},
     {"DisplayPopups.", "PopDisplay", F::Integer, 6, 20},
     {"DisplayPopups.", "PopDisplay", F::Integer, 22, 22},
@@ -67,18 +48,52 @@ const Family kFamilies[] = {
     {"S3Popups.", "PopSetup3", F::Integer, 0, 6},
 };
 
-} // namespace
-
-void ForEachDocumentEntry(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
+template <std::size_t N>
+void walk(const Family (&families)[N], const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
 {
-    for (const Family &family : kFamilies) {
+    for (const Family &family : families) {
         const QString prefix = QString::fromLatin1(family.key);
         const QString name = QString::fromLatin1(family.control);
         for (int n = family.first; n <= family.last; ++n) {
             const QString key = n < 0 ? prefix : prefix + QString::number(n);
-            f({key, controls.find(name, n), family.form, QString::fromLatin1(family.missing)});
+            f({key, controls.find(name, n), family.form, {}});
         }
     }
+}
+
+// The CW/RTTY tab's keys in its defaults' order; a missing QSO number
+// reads as "1", as the tab's own Load Default has it.
+void walkCw(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
+{
+    for (const CwItem *item : CwItemsByKey()) {
+        QWidget *control = controls.find(QString::fromLatin1(item->control), item->index);
+        const QString key = QString::fromLatin1(item->key);
+        if (item->data == CwData::Index)
+            f({key, control, EntryForm::Integer, {}});
+        else
+            f({key, control, EntryForm::String,
+               item->data == CwData::QsoNumber ? QStringLiteral("1") : QString()});
+    }
+}
+
+void walkAudio(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
+{
+    for (int i : kAudioKeyOrder) {
+        const AudioItem &item = kAudioItems[i];
+        f({QString::fromLatin1(item.key), controls.find(QString::fromLatin1(item.control), item.index),
+           EntryForm::Integer, {}});
+    }
+}
+
+} // namespace
+
+void ForEachDocumentEntry(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
+{
+    walk(kBeforeCw, controls, f);
+    walkCw(controls, f);
+    walk(kRegisters, controls, f);
+    walkAudio(controls, f);
+    walk(kAfterAudio, controls, f);
 }
 
 } // namespace velk

@@ -7,6 +7,8 @@
 #include "platform/ListBox.h"
 #include "plist/Plist.h"
 #include "plist/controls/PlistControls.h"
+#include "support/SimulatedAudioStore.h"
+#include "support/SimulatedCwStore.h"
 #include "support/SimulatedMemoryStore.h"
 
 #include <QCheckBox>
@@ -57,7 +59,10 @@ protected:
             setRow(listMem(), r, QStringLiteral("gone"));
     }
 
+    // The radio keeps every tab's state.
     SimulatedMemoryStore memories{radio};
+    SimulatedCwStore cw{radio};
+    SimulatedAudioStore audio{radio};
 };
 
 TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
