@@ -6,6 +6,7 @@
 #include "registers/RegisterContents.h"
 
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace velk::test {
@@ -77,6 +78,18 @@ QList<QByteArray> RegisterTabFixture::framesBody()
     for (const QByteArray &frame : radio.receivedFrames())
         bodies << frame.mid(4, frame.size() - 5).toHex(' ').toUpper();
     return bodies;
+}
+
+void RegisterTabFixture::answerFrequencyInTime()
+{
+    auto seen = std::make_shared<int>(win->link().dispatcher().qrgReports());
+    // The write counts its frequency request as step 2 of 46.
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, win.get(), [this, seen](int value) {
+        if (value != 2 || win->ProgressMem()->maximum() != 46)
+            return;
+        EXPECT_TRUE(waitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }));
+        *seen = win->link().dispatcher().qrgReports();
+    });
 }
 
 bool RegisterTabFixture::waitFor(const std::function<bool()> &done)

@@ -39,6 +39,10 @@ protected:
     // FD ("1A 01 05 02").
     QList<QByteArray> framesBody();
     static bool waitFor(const std::function<bool()> &done);
+    // From now on each write holds after its frequency request until the
+    // radio's answer is in, as a wait of several ticks would: with tacks 1
+    // a step can end before any answer has been read.
+    void answerFrequencyInTime();
 
     QTemporaryDir dir;
     RecordingUi ui;

@@ -84,6 +84,7 @@ TEST_F(RegisterTransfer, RepliesNamingNoRowChangeNothingAndLateOnesStillLand)
 TEST_F(RegisterTransfer, WritesMarkedRowsAndTheCurrentBandLive)
 {
     openPort();
+    answerFrequencyInTime();
     radio.setFrequency(14195000); // 20m: "20m/1" is the VFO
     setRow(0, QStringLiteral("1850.000|LSB|1|-|-|-|-||"));           // not marked
     setRow(5, QStringLiteral("|USB|1|-|-|-|-||X"));                  // no frequency
@@ -146,6 +147,7 @@ TEST_F(RegisterTransfer, TheVfoTakesDtcsAndTonesOfTheCurrentRow)
           "16 4B 00"}},
     };
     openPort();
+    answerFrequencyInTime();
     for (const auto &c : cases) {
         radio.setFrequency(c.hz);
         setRow(c.row, QString::fromLatin1(c.cells));
@@ -161,6 +163,44 @@ TEST_F(RegisterTransfer, TheVfoTakesDtcsAndTonesOfTheCurrentRow)
     EXPECT_EQ(store.toneSetting(0x01), hex("00 10 00"));
     EXPECT_EQ(radio.frequency(), 98500000);
     EXPECT_EQ(store.writes(), 0);
+}
+
+TEST_F(RegisterTransfer, TheCurrentRowGoesLiveOnlyWhenMarkedAndWhole)
+{
+    const QString usb = QStringLiteral("14%1.000|USB|2|-|-|-|-||X");
+    const struct {
+        const char *name;
+        QString row12; // "20m/1", the VFO at 14195 kHz
+        QStringList live;
+        const char *notWritten;
+    } cases[] = {
+        {"unmarked", QStringLiteral("14250.000|USB|2|-|-|-|-||"), {}, ""},
+        {"no mode", QStringLiteral("14250.000||2|-|-|-|-||X"), {}, "20m/1"},
+        {"tone too high", QStringLiteral("14250.000|FM|1|Off|1000.0|Off|-||X"), {}, "20m/1"},
+    };
+    openPort();
+    answerFrequencyInTime();
+    radio.setFrequency(14195000);
+    for (const auto &c : cases) {
+        setRow(12, c.row12);
+        setRow(13, usb.arg(100));
+        setRow(14, usb.arg(200));
+        radio.clearReceived();
+        ui.events.clear();
+        click("PushWrite5");
+        DoEvents(50);
+        EXPECT_EQ(sent(), QStringList({"07", "03", "1A 01 05 02 00 00 10 14 00 01 02 00 00 08 85 00 08 85 00 00 23",
+                                       "1A 01 05 03 00 00 20 14 00 01 02 00 00 08 85 00 08 85 00 00 23"}))
+            << c.name;
+        EXPECT_EQ(list()->Cell(12, 9), c.row12.section(QLatin1Char('|'), 8)) << c.name;
+        if (*c.notWritten) {
+            ASSERT_FALSE(ui.messages().isEmpty()) << c.name;
+            EXPECT_TRUE(ui.messages().last().endsWith(QString::fromLatin1(c.notWritten))) << c.name;
+        } else {
+            EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")}) << c.name;
+        }
+    }
+    EXPECT_EQ(radio.frequency(), 14195000);
 }
 
 TEST_F(RegisterTransfer, WithoutAFrequencyAnswerEveryRowGoesAsARegister)
@@ -199,6 +239,7 @@ TEST_F(RegisterTransfer, WriteAllPutsBackWhatWasRead)
     }
     radio.clearReceived();
     ui.events.clear();
+    answerFrequencyInTime();
 
     tab->CheckWriteAll5()->setChecked(true);
     click("PushWrite5");
