@@ -5,6 +5,7 @@
 #include "cw/CwTab.h"
 #include "files/AllSettings.h"
 #include "memory/MemoryTab.h"
+#include "registers/RegisterTab.h"
 
 namespace velk {
 
@@ -13,6 +14,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
     win->addTab(std::make_unique<CwTab>(*win));
+    win->addTab(std::make_unique<RegisterTab>(*win));
     win->addTab(std::make_unique<AudioTab>(*win));
     // Last: it works on every tab's controls.
     win->addTab(std::make_unique<AllSettings>(*win));
