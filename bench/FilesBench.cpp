@@ -9,6 +9,7 @@
 #include "support/SimulatedAudioStore.h"
 #include "support/SimulatedCwStore.h"
 #include "support/SimulatedMemoryStore.h"
+#include "support/SimulatedRegisterStore.h"
 #include "TransferTiming.h"
 
 #include <QCheckBox>
@@ -75,6 +76,7 @@ struct Bench {
     velk::test::SimulatedMemoryStore store{radio};
     velk::test::SimulatedCwStore cw{radio};
     velk::test::SimulatedAudioStore audio{radio};
+    velk::test::SimulatedRegisterStore registers{radio};
     std::unique_ptr<velk::WinMain> win;
 };
 

@@ -10,6 +10,7 @@
 #include "support/SimulatedAudioStore.h"
 #include "support/SimulatedCwStore.h"
 #include "support/SimulatedMemoryStore.h"
+#include "support/SimulatedRegisterStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,7 @@ protected:
     SimulatedMemoryStore memories{radio};
     SimulatedCwStore cw{radio};
     SimulatedAudioStore audio{radio};
+    SimulatedRegisterStore registers{radio};
 };
 
 TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
@@ -78,12 +80,22 @@ TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
     EXPECT_FALSE(ctl<QCheckBox>("CheckWriteAll")->isChecked());
     EXPECT_TRUE(win->StaticBarText()->isHidden());
     const QStringList written = snapshot();
+    QStringList liveRow;
+    for (int c = 0; c < 10; ++c)
+        liveRow << ctl<ListBox>("ListVFO")->Cell(12, c);
 
     blankBanks();
     varyDocumentControls(7);
     ui.events.clear();
     choose("TRCVRReadallfromTRX");
 
+    // The current band's first register is the radio's VFO, which the
+    // register tab's own tests follow; the rest must come back as written.
+    auto *vfo = ctl<ListBox>("ListVFO");
+    const int live = 12; // 20m/1: the radio stays on 20 m
+    ASSERT_EQ(vfo->Cell(live, 0), QStringLiteral("20m/1"));
+    for (int c = 1; c < 10; ++c)
+        vfo->SetCell(live, c, liveRow.value(c));
     EXPECT_EQ(changes(written, snapshot()), QStringList());
     EXPECT_EQ(ui.messages(), QStringList());
     EXPECT_EQ(ctl<QComboBox>("PopBank")->currentIndex(), 0);

@@ -210,8 +210,16 @@ QStringList FilesFixture::changes(const QStringList &before, const QStringList &
 {
     QStringList out;
     for (int i = 0; i < std::max(before.size(), after.size()); ++i)
-        if (before.value(i) != after.value(i))
-            out << before.value(i).left(120) + QStringLiteral("  ->  ") + after.value(i).left(120);
+        if (before.value(i) != after.value(i)) {
+            // From a little before the first character that differs.
+            const QString a = before.value(i), b = after.value(i);
+            int at = 0;
+            while (at < a.size() && at < b.size() && a[at] == b[at])
+                ++at;
+            const int from = std::max(0, at - 40);
+            out << a.left(a.indexOf(QLatin1Char('='))) + QStringLiteral(": ...") + a.mid(from, 100)
+                       + QStringLiteral("  ->  ...") + b.mid(from, 100);
+        }
     return out;
 }
 
@@ -248,10 +256,25 @@ void FilesFixture::varyDocumentControls(int seed)
             else if (auto *edit = qobject_cast<QLineEdit *>(w))
                 edit->setText(fieldText(*edit, pick));
             else if (auto *list = qobject_cast<ListBox *>(w))
-                for (int r = 0; r < list->ListCount(); ++r)
-                    for (int c = 1; c < list->ColumnCount(); ++c)
-                        list->SetCell(r, c, QStringLiteral("v%1.%2.%3").arg(seed).arg(r).arg(c));
+                varyRegisters(*list, seed);
         }
+}
+
+// Registers the tab can send: a frequency in the row's band, a mode and a
+// filter; no change marks.
+void FilesFixture::varyRegisters(ListBox &list, int seed)
+{
+    static const int kBandKHz[] = {1800, 3500, 7000, 10100, 14000, 18068, 21000, 24890, 28000, 50000, 144000, 430000, 15000};
+    static const char *const kModes[] = {"USB", "LSB", "CW", "AM"};
+    for (int r = 0; r < list.ListCount() && r < 39; ++r) {
+        const int band = r / 3;
+        const QString qrg = QStringLiteral("%1.%2").arg(kBandKHz[band] + 10 * (r % 3) + seed).arg(seed * 5 % 1000, 3, 10, QLatin1Char('0'));
+        const QString rest = band == 10 || band == 11 ? QStringLiteral("FM|1|Off|88.5|Off|-|DUP-")
+                                                      : QString::fromLatin1(kModes[(r + seed) % 4]) + QStringLiteral("|%1|-|-|-|-|").arg(1 + (r + seed) % 3);
+        const QStringList cells = (qrg + QLatin1Char('|') + rest).split(QLatin1Char('|'));
+        for (int c = 1; c <= 8; ++c)
+            list.SetCell(r, c, cells.value(c - 1));
+    }
 }
 
 } // namespace velk::test

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace velk {
+class ListBox;
+}
+
 namespace velk::test {
 
 // The settings document's entries after the marker and the bank lists, as
@@ -61,6 +65,7 @@ protected:
     // Gives every control of the document a value other than its first;
     // seed picks the values.
     void varyDocumentControls(int seed);
+    static void varyRegisters(ListBox &list, int seed);
     void choose(const char *menuItem) { win->chooseMenuItem(QString::fromLatin1(menuItem)); }
     template <class T>
     T *ctl(const char *name, int index = -1) const
