@@ -1,6 +1,7 @@
 #include "app/AppShell.h"
 
 #include "app/WinMain.h"
+#include "filters/FilterTab.h"
 #include "memory/MemoryTab.h"
 
 namespace velk {
@@ -9,6 +10,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
 {
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
+    win->addTab(std::make_unique<FilterTab>(*win));
     win->Open();
     return win;
 }
