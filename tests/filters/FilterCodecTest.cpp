@@ -53,36 +53,36 @@ TEST(FilterDecoding, ContextSelectsTheMemberAndOnlyListItemsAreTaken)
         {"1A 03 49", {2, 1, 0}, T::PopWidth, 10, 49},
         {"1A 03 12", {2, 3, 0}, T::PopWidth, 12, 12},
         // Past the row's list, no row (LSB, FM, CW-R), filter outside 1 to 3.
-        {"1A 03 41", {3, 1, 0}, T::None},
-        {"1A 03 32", {4, 1, 0}, T::None},
-        {"1A 03 50", {2, 2, 0}, T::None},
-        {"1A 03 34", {0, 1, 0}, T::None},
-        {"1A 03 34", {5, 1, 0}, T::None},
-        {"1A 03 34", {7, 1, 0}, T::None},
-        {"1A 03 34", {3, 0, 0}, T::None},
-        {"1A 03 34", {3, 4, 0}, T::None},
+        {"1A 03 41", {3, 1, 0}, T::None, 0, 0},
+        {"1A 03 32", {4, 1, 0}, T::None, 0, 0},
+        {"1A 03 50", {2, 2, 0}, T::None, 0, 0},
+        {"1A 03 34", {0, 1, 0}, T::None, 0, 0},
+        {"1A 03 34", {5, 1, 0}, T::None, 0, 0},
+        {"1A 03 34", {7, 1, 0}, T::None, 0, 0},
+        {"1A 03 34", {3, 0, 0}, T::None, 0, 0},
+        {"1A 03 34", {3, 4, 0}, T::None, 0, 0},
         // The request's echo and other field counts.
-        {"1A 03", {3, 1, 0}, T::None},
-        {"1A 03 00 34", {3, 1, 0}, T::None},
+        {"1A 03", {3, 1, 0}, T::None, 0, 0},
+        {"1A 03 00 34", {3, 1, 0}, T::None, 0, 0},
         // Shapes: 01 soft, anything else sharp; CW and SSB only.
         {"1A 07 01", {3, 1, 0}, T::CheckSharp, 1, 0},
         {"1A 07 00", {3, 1, 0}, T::CheckSharp, 1, 1},
         {"1A 07 02", {3, 3, 0}, T::CheckSharp, 3, 1},
         {"1A 07 01", {1, 2, 0}, T::CheckSharp, 8, 0},
-        {"1A 07 00", {4, 1, 0}, T::None},
-        {"1A 07 00", {2, 1, 0}, T::None},
-        {"1A 07 00", {3, 0, 0}, T::None},
-        {"1A 07", {3, 1, 0}, T::None},
+        {"1A 07 00", {4, 1, 0}, T::None, 0, 0},
+        {"1A 07 00", {2, 1, 0}, T::None, 0, 0},
+        {"1A 07 00", {3, 0, 0}, T::None, 0, 0},
+        {"1A 07", {3, 1, 0}, T::None, 0, 0},
         // Time constants by mode and AGC speed; the filter plays no part.
         {"1A 04 13", {2, 0, 3}, T::PopAGC, 12, 13},
         {"1A 04 13", {3, 0, 1}, T::PopAGC, 1, 13},
         {"1A 04 00", {4, 2, 2}, T::PopAGC, 5, 0},
         {"1A 04 07", {1, 2, 3}, T::PopAGC, 9, 7},
-        {"1A 04 14", {3, 2, 1}, T::None},
-        {"1A 04 05", {3, 2, 0}, T::None},
-        {"1A 04 05", {3, 2, 4}, T::None},
-        {"1A 04 05", {8, 2, 1}, T::None},
-        {"1A 04", {3, 2, 1}, T::None},
+        {"1A 04 14", {3, 2, 1}, T::None, 0, 0},
+        {"1A 04 05", {3, 2, 0}, T::None, 0, 0},
+        {"1A 04 05", {3, 2, 4}, T::None, 0, 0},
+        {"1A 04 05", {8, 2, 1}, T::None, 0, 0},
+        {"1A 04", {3, 2, 1}, T::None, 0, 0},
     };
     for (const auto &c : cases) {
         const QByteArray reply(c.reply);
@@ -113,8 +113,9 @@ TEST(FilterDecoding, AgcSpeedComesFromThreeFieldsOnly)
     for (const auto &c : cases) {
         const FilterValue v = DecodeAGCx(c.reply);
         EXPECT_EQ(v.target == FilterValue::AGCx, c.taken) << c.reply;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(v.value, c.speed) << c.reply;
+        }
     }
 }
 
@@ -145,9 +146,10 @@ TEST(FilterSteps, ValuesTravelAsBcdAndAnIndexOutsideTheListIsNotBuilt)
         const CivFrame frame = StepFrame(c.step, c.value, saved);
         const std::string where = std::to_string(c.step.kind) + " " + std::to_string(c.value);
         ASSERT_EQ(frame.isBuildable(), c.body != nullptr) << where;
-        if (c.body)
+        if (c.body) {
             EXPECT_EQ(frame.bytes(), QByteArray::fromHex(QByteArray("FEFE7000") + QByteArray(c.body).replace(' ', "") + "FD"))
                 << where;
+        }
     }
 }
 

@@ -2,8 +2,11 @@
 // Reset buttons.
 #include "FilterTabFixture.h"
 
+#include "platform/Events.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 
 namespace velk::test {
 namespace {
