@@ -196,6 +196,22 @@ TEST_F(FilterTransfer, NothingHappensWhenThePortCannotBeOpened)
     EXPECT_TRUE(radio.received().isEmpty());
 }
 
+TEST_F(FilterTransfer, ATransferStopsWhenThePortFails)
+{
+    openPort();
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 5)
+            radio.vanish();
+    });
+
+    click("PushRead3");
+
+    EXPECT_LE(win->ProgressMem()->value(), 6);
+    EXPECT_TRUE(win->ProgressMem()->isHidden());
+    EXPECT_EQ(ui.beeps(), 0);
+    EXPECT_FALSE(win->link().PortIsOpen());
+}
+
 TEST_F(FilterTransfer, AValueWithoutAnItemIsNotSentAndTheUserIsToldOnce)
 {
     const struct {
