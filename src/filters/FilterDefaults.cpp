@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace velk {
 
 namespace {
@@ -23,9 +25,10 @@ public:
         if (doc.error() && message_.isEmpty())
             message_ = doc.errorMessage();
     }
+    bool any() const { return !message_.isEmpty(); }
     void show() const
     {
-        if (!message_.isEmpty())
+        if (any())
             Ui::get().msgBox(message_);
     }
 
@@ -62,22 +65,25 @@ void FilterTab::loadDefaults(std::span<const FilterItem> items)
     const QString file = PreferencesFile();
     const bool exists = QFileInfo::exists(file);
     plist doc(file);
-    if (exists && doc.error()) {
-        // Not a property list, or unreadable: no control changes.
-        Ui::get().msgBox(doc.errorMessage());
-        return;
-    }
-    // A missing key reads as its default, index 0 or soft. Each value set
-    // runs the coupling before the next key is read.
     FirstError first;
+    if (exists)
+        first.note(doc); // not a property list, or unreadable
+    // Every key is read before a control changes: a load that fails
+    // changes none. A missing key reads as its default, index 0 or soft.
+    std::vector<int> values;
     plistDict *root = doc.root();
     for (const FilterItem &item : items) {
-        const int value = item.kind == FilterItem::Shape ? int(root->GetBoolean(PreferenceKey(item), false))
-                                                         : root->GetInteger(PreferenceKey(item), 0);
+        values.push_back(item.kind == FilterItem::Shape ? int(root->GetBoolean(PreferenceKey(item), false))
+                                                        : root->GetInteger(PreferenceKey(item), 0));
         first.note(doc);
-        setItemValue(item, value);
     }
-    first.show();
+    if (first.any()) {
+        first.show();
+        return;
+    }
+    // Each value set runs the coupling before the next is set.
+    for (size_t k = 0; k < items.size(); ++k)
+        setItemValue(items[k], values[k]);
 }
 
 void FilterTab::PushSave2_Action() { saveDefaults(FilterWidthItems()); }

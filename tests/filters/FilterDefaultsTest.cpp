@@ -177,11 +177,13 @@ TEST_F(FilterDefaults, OfSeveralFailingKeysTheFirstIsShown)
         click(c.button);
         EXPECT_EQ(ui.events, QStringList{QStringLiteral("msg:") + QLatin1String(c.message)}) << c.button;
     }
-    // The keys that did not fail were saved and loaded.
-    EXPECT_EQ(agcTimes().at(4), 9);
+    // A load that fails changes no control; a save keeps the keys that did
+    // not fail.
+    EXPECT_EQ(agcTimes(), QList<int>(12, 0));
     plist doc(file());
     EXPECT_EQ(doc.root()->GetType(QStringLiteral("Filterwidth.4")), QStringLiteral("integer"));
     EXPECT_EQ(doc.root()->GetType(QStringLiteral("AGC.12")), QStringLiteral("dict"));
+    EXPECT_EQ(doc.root()->GetInteger(QStringLiteral("AGC.5")), 0);
 }
 
 TEST_F(FilterDefaults, LoadedShapesFollowTheCouplingInKeyOrder)
