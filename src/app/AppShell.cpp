@@ -5,6 +5,7 @@
 #include "cw/CwTab.h"
 #include "filters/FilterTab.h"
 #include "memory/MemoryTab.h"
+#include "registers/RegisterTab.h"
 
 namespace velk {
 
@@ -14,6 +15,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
     win->addTab(std::make_unique<MemoryTab>(*win));
     win->addTab(std::make_unique<FilterTab>(*win));
     win->addTab(std::make_unique<CwTab>(*win));
+    win->addTab(std::make_unique<RegisterTab>(*win));
     win->addTab(std::make_unique<AudioTab>(*win));
     win->Open();
     return win;

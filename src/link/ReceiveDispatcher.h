@@ -29,6 +29,9 @@ public:
     int filterx() const { return filterx_; }
     int AGCx() const { return agcx_; }
     int frequ() const { return frequ_; }
+    // How many frequency reports have set frequ so far: a transfer compares
+    // it before and after a step to know whether the radio answered.
+    int qrgReports() const { return qrgReports_; }
     // The filter and AGC write handlers select the context themselves.
     void setModex(int modex) { modex_ = modex; }
     void setFilterx(int filterx) { filterx_ = filterx; }
@@ -56,6 +59,7 @@ private:
     int filterx_ = 0;
     int agcx_ = 0;
     int frequ_ = 0;
+    int qrgReports_ = 0;
     quint64 modeReports_ = 0;
     quint64 agcReports_ = 0;
 };
