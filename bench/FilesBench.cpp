@@ -8,6 +8,7 @@
 #include "support/SimulatedIc7000.h"
 #include "support/SimulatedAudioStore.h"
 #include "support/SimulatedCwStore.h"
+#include "support/SimulatedFilterStore.h"
 #include "support/SimulatedMemoryStore.h"
 #include "support/SimulatedRegisterStore.h"
 #include "TransferTiming.h"
@@ -77,6 +78,7 @@ struct Bench {
     velk::test::SimulatedCwStore cw{radio};
     velk::test::SimulatedAudioStore audio{radio};
     velk::test::SimulatedRegisterStore registers{radio};
+    velk::test::SimulatedFilterStore filters{radio};
     std::unique_ptr<velk::WinMain> win;
 };
 

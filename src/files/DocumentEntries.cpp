@@ -2,6 +2,7 @@
 
 #include "audio/AudioItems.h"
 #include "cw/CwItems.h"
+#include "filters/FilterCodec.h"
 #include "platform/Controls.h"
 
 namespace velk {
@@ -22,12 +23,6 @@ using F = EntryForm;
 // The tabs without a key table of their own, and the register list; the
 // CW/RTTY keys follow the filter and AGC ones, the audio keys the register
 // list.
-const Family kBeforeCw[] = {
-    {"Filterwidth.", "PopWidth", F::Integer, 1, 12},
-    {"Sharp.", "CheckSharp", F::Boolean, 1, 3},
-    {"Sharp.", "CheckSharp", F::Boolean, 7, 9},
-    {"AGC.", "PopAGC", F::Integer, 1, 12},
-};
 const Family kRegisters[] = {
     {"ListVFO.-1", "ListVFO", F::List},
 };
@@ -61,6 +56,19 @@ void walk(const Family (&families)[N], const Controls &controls, const std::func
     }
 }
 
+// The "Filter Width" and "AGC Time" tabs' keys in their defaults' order.
+void walkFilters(std::span<const FilterItem> items, const Controls &controls,
+                 const std::function<void(const DocumentEntry &)> &f)
+{
+    for (const FilterItem &item : items) {
+        const char *name = item.kind == FilterItem::Width ? "PopWidth"
+                           : item.kind == FilterItem::Shape ? "CheckSharp"
+                                                            : "PopAGC";
+        f({PreferenceKey(item), controls.find(QString::fromLatin1(name), item.member),
+           item.kind == FilterItem::Shape ? EntryForm::Boolean : EntryForm::Integer, {}});
+    }
+}
+
 // The CW/RTTY tab's keys in its defaults' order; a missing QSO number
 // reads as "1", as the tab's own Load Default has it.
 void walkCw(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
@@ -89,7 +97,8 @@ void walkAudio(const Controls &controls, const std::function<void(const Document
 
 void ForEachDocumentEntry(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
 {
-    walk(kBeforeCw, controls, f);
+    walkFilters(FilterWidthItems(), controls, f);
+    walkFilters(AgcTimeItems(), controls, f);
     walkCw(controls, f);
     walk(kRegisters, controls, f);
     walkAudio(controls, f);

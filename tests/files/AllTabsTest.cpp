@@ -9,6 +9,7 @@
 #include "plist/controls/PlistControls.h"
 #include "support/SimulatedAudioStore.h"
 #include "support/SimulatedCwStore.h"
+#include "support/SimulatedFilterStore.h"
 #include "support/SimulatedMemoryStore.h"
 #include "support/SimulatedRegisterStore.h"
 
@@ -65,6 +66,7 @@ protected:
     SimulatedCwStore cw{radio};
     SimulatedAudioStore audio{radio};
     SimulatedRegisterStore registers{radio};
+    SimulatedFilterStore filters{radio};
 };
 
 TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)

@@ -176,6 +176,7 @@ TEST_F(SettingsReport, UnwritableTargetIsToldAndLeavesNoFile)
 TEST_F(SettingsReport, MatchesTheGoldenReport)
 {
     varyDocumentControls(4);
+    ctl<QComboBox>("PopAGC", 10)->setCurrentIndex(0); // AM's fast AGC "Off"
     setRow(listMem(), 0, QStringLiteral("DB0ABC|145600.000|FM|1|88.5|88.5|NN|023|DUP-|On|Off"));
     setRow(listMem(), 101, QStringLiteral("Edge 2A|50100.000|USB|2||||||Off|Off"));
     setRow(win->ListBackUp(3), 41, QStringLiteral("Split|14200.000|USB|2|||||||On|14250.000|LSB|3"));
