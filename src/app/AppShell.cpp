@@ -2,6 +2,7 @@
 
 #include "app/WinMain.h"
 #include "memory/MemoryTab.h"
+#include "setmode/SetupTab.h"
 
 namespace velk {
 
@@ -9,6 +10,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
 {
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
+    win->addTab(std::make_unique<SetupTab>(*win));
     win->Open();
     return win;
 }
