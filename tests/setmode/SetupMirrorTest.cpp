@@ -1,10 +1,16 @@
-// The four controls mirrored with the "Audio" and "CW/RTTY" tabs, both ways.
-// The partners here are stand-ins built as those tabs build theirs: named
-// controls of the window whose change copies the value back by name.
+// The four controls mirrored with the "Audio" and "CW/RTTY" tabs, both
+// ways, with those tabs in the window.
 #include "SetupTabFixture.h"
+
+#include "app/Preferences.h"
+#include "audio/AudioTab.h"
+#include "cw/CwTab.h"
+#include "link/ReceiveDispatcher.h"
+#include "plist/Plist.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 
@@ -13,40 +19,10 @@ namespace {
 
 class SetupMirrors : public SetupTabFixture {
 protected:
-    void SetUp() override
+    void addOtherTabs() override
     {
-        SetupTabFixture::SetUp();
-        partners = std::make_unique<QWidget>();
-        const QStringList offOn = {QStringLiteral("Off"), QStringLiteral("On")};
-        addPop("PopTXMonitor", offOn, "PopTXMonitor2", -1);
-        addPop("PopSync", offOn, "PopSetup2", 12);
-        addPop("PopSide", {QStringLiteral("LSB"), QStringLiteral("USB")}, "PopSetup2", 13);
-        for (int i = 0; i < 2; ++i) {
-            auto *s = new QSlider(Qt::Horizontal, partners.get());
-            s->setRange(0, 100);
-            win->controls().add(s, QStringLiteral("SliderAudio"), i);
-            if (i == 0)
-                QObject::connect(s, &QSlider::valueChanged, [this](int v) {
-                    if (auto *mine = win->controls().get<QSlider>(QStringLiteral("SliderTXMon")))
-                        mine->setValue(v);
-                });
-        }
-    }
-    void TearDown() override
-    {
-        win.reset();
-        partners.reset();
-        SetupTabFixture::TearDown();
-    }
-    void addPop(const char *name, const QStringList &items, const char *mirror, int index)
-    {
-        auto *p = new QComboBox(partners.get());
-        p->addItems(items);
-        win->controls().add(p, QString::fromLatin1(name));
-        QObject::connect(p, &QComboBox::currentIndexChanged, [this, mirror, index](int v) {
-            if (auto *mine = win->controls().get<QComboBox>(QString::fromLatin1(mirror), index))
-                mine->setCurrentIndex(v);
-        });
+        win->addTab(std::make_unique<CwTab>(*win));
+        win->addTab(std::make_unique<AudioTab>(*win));
     }
     // The value of a pop-up menu or slider.
     int valueOf(const char *name, int index) const
@@ -71,8 +47,6 @@ protected:
             return std::make_unique<QSignalSpy>(p, &QComboBox::currentIndexChanged);
         return std::make_unique<QSignalSpy>(qobject_cast<QSlider *>(w), &QSlider::valueChanged);
     }
-
-    std::unique_ptr<QWidget> partners;
 };
 
 struct Pair {
@@ -154,6 +128,61 @@ TEST_F(SetupMirrors, ResetAndRepliesMoveThePartnersToo)
         win->GetSetup(r.reply, QByteArray::fromHex(QByteArray(r.reply).replace(' ', "")));
         EXPECT_EQ(valueOf(r.partner, r.index), r.value) << r.reply;
     }
+}
+
+TEST_F(SetupMirrors, RepliesForEitherTabReachBoth)
+{
+    const struct {
+        const char *frame;
+        const char *mine;
+        int mineIndex;
+        const char *partner;
+        int partnerIndex, value;
+    } replies[] = {
+        {"FE FE 00 70 1A 05 00 78 01 FD", "PopSetup2", 12, "PopSync", -1, 1},
+        {"FE FE 00 70 1A 05 00 79 01 FD", "PopSetup2", 13, "PopSide", -1, 1},
+        {"FE FE 00 70 16 45 01 FD", "PopTXMonitor2", -1, "PopTXMonitor", -1, 1},
+        {"FE FE 00 70 14 15 01 28 FD", "SliderTXMon", -1, "SliderAudio", 0, 50},
+    };
+    for (const auto &r : replies) {
+        win->link().dispatcher().receive(QByteArray::fromHex(QByteArray(r.frame).replace(' ', "")));
+        EXPECT_EQ(valueOf(r.mine, r.mineIndex), r.value) << r.frame;
+        EXPECT_EQ(valueOf(r.partner, r.partnerIndex), r.value) << r.frame;
+    }
+    EXPECT_EQ(label("StaticTXMon")->text(), QStringLiteral("50%"));
+}
+
+TEST_F(SetupMirrors, TheTabLoadedLastDecidesAPair)
+{
+    {
+        plist doc(PreferencesFile());
+        doc.root()->SetInteger(QStringLiteral("AudioTXMon"), 0);
+        doc.root()->SetInteger(QStringLiteral("AudioSlider.0"), 30);
+        doc.root()->SetInteger(QStringLiteral("CWSide"), 0);
+        doc.root()->SetInteger(QStringLiteral("S1TXMon"), 1);
+        doc.root()->SetInteger(QStringLiteral("S1MonLevel"), 70);
+        doc.root()->SetInteger(QStringLiteral("S2Popups.13"), 1);
+        doc.Save();
+    }
+    const struct {
+        const char *first, *last;
+        int monitor, level, side;
+    } orders[] = {
+        {"PushLoad7", "PushLoad6", 1, 70, 1},
+        {"PushLoad6", "PushLoad7", 0, 30, 1},
+        {"PushLoad6", "PushLoad4", 1, 70, 0},
+    };
+    for (const auto &o : orders) {
+        click(o.first);
+        click(o.last);
+        EXPECT_EQ(valueOf("PopTXMonitor", -1), o.monitor) << o.last;
+        EXPECT_EQ(valueOf("PopTXMonitor2", -1), o.monitor) << o.last;
+        EXPECT_EQ(valueOf("SliderAudio", 0), o.level) << o.last;
+        EXPECT_EQ(valueOf("SliderTXMon", -1), o.level) << o.last;
+        EXPECT_EQ(valueOf("PopSide", -1), o.side) << o.last;
+        EXPECT_EQ(valueOf("PopSetup2", 13), o.side) << o.last;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 // Each side works while its partner is not there.

@@ -18,6 +18,7 @@ void SetupTabFixture::SetUp()
     ASSERT_TRUE(radio.isValid());
     SetPreferencesFolder(dir.path());
     win = std::make_unique<WinMain>();
+    addOtherTabs();
     auto owned = std::make_unique<SetupTab>(*win);
     tab = owned.get();
     win->addTab(std::move(owned));

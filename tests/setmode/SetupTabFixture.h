@@ -25,6 +25,8 @@ class SetupTabFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Tabs added to the window before the "Setup" tab; none by default.
+    virtual void addOtherTabs() {}
 
     QComboBox *pop(const char *name, int index = -1) const;
     QSlider *slider(const char *name, int index = -1) const;
