@@ -144,6 +144,27 @@ TEST_F(SetupTransfer, ReadAsksEveryItemAndTheTabTakesTheStore)
     }
 }
 
+TEST_F(SetupTransfer, EachControlIsReadWhenItsFrameIsBuilt)
+{
+    openPort();
+    click("PushDefault");
+    // After the frame of item 0052 a change comes in for 0054, still to go,
+    // and for 0017, already sent.
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [this](int v) {
+        if (v == 30) {
+            pop("PopSetup1", 5)->setCurrentIndex(1);
+            slider("SliderDisplay", 1)->setValue(99);
+        }
+    });
+
+    click("PushWrite6");
+
+    const QStringList frames = described(setModeFrames());
+    EXPECT_TRUE(frames.contains(QStringLiteral("0054 01")));
+    EXPECT_TRUE(frames.contains(QStringLiteral("0017 01 02")));
+    EXPECT_EQ(frames.size(), 70);
+}
+
 TEST_F(SetupTransfer, AnOffsetThatDoesNotFitIsNotSentAndSaidSo)
 {
     openPort();
