@@ -11,6 +11,7 @@
 #include "support/SimulatedFilterStore.h"
 #include "support/SimulatedMemoryStore.h"
 #include "support/SimulatedRegisterStore.h"
+#include "support/SimulatedSetupStore.h"
 #include "TransferTiming.h"
 
 #include <QCheckBox>
@@ -79,6 +80,7 @@ struct Bench {
     velk::test::SimulatedAudioStore audio{radio};
     velk::test::SimulatedRegisterStore registers{radio};
     velk::test::SimulatedFilterStore filters{radio};
+    velk::test::SimulatedSetupStore setup{radio};
     std::unique_ptr<velk::WinMain> win;
 };
 

@@ -4,57 +4,11 @@
 #include "cw/CwItems.h"
 #include "filters/FilterCodec.h"
 #include "platform/Controls.h"
+#include "setmode/SetModeItemTable.h"
 
 namespace velk {
 
 namespace {
-
-// A family is its key prefix followed by each index from first to last; a
-// single control has no indexes and its key is the prefix alone.
-struct Family {
-    const char *key;
-    const char *control;
-    EntryForm form;
-    int first = -1;
-    int last = -1;
-};
-
-using F = EntryForm;
-// The tabs without a key table of their own, and the register list; the
-// CW/RTTY keys follow the filter and AGC ones, the audio keys the register
-// list.
-const Family kRegisters[] = {
-    {"ListVFO.-1", "ListVFO", F::List},
-};
-const Family kAfterAudio[] = {
-    {"DisplaySlider.", "SliderDisplay", F::Integer, 1, 5},
-    {"DisplayPopups.", "PopDisplay", F::Integer, 6, 20},
-    {"DisplayPopups.", "PopDisplay", F::Integer, 22, 22},
-    {"EditMyCall", "EditMyCall", F::EditField},
-    {"S1TXMon", "PopTXMonitor2", F::Integer},
-    {"S1MonLevel", "SliderTXMon", F::Integer},
-    {"S1Popups.", "PopSetup1", F::Integer, 0, 11},
-    {"S1BeepLevel", "SliderBeep", F::Integer},
-    {"S1Sign", "PopSign", F::Integer},
-    {"EditSplitOffeset", "EditSplitOffeset", F::EditField},
-    {"S1Dup.", "EditDup", F::String, 0, 3},
-    {"S2SpeechLevel", "SliderSpeachlevel", F::Integer},
-    {"S2Popups.", "PopSetup2", F::Integer, 0, 19},
-    {"S3Popups.", "PopSetup3", F::Integer, 0, 6},
-};
-
-template <std::size_t N>
-void walk(const Family (&families)[N], const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
-{
-    for (const Family &family : families) {
-        const QString prefix = QString::fromLatin1(family.key);
-        const QString name = QString::fromLatin1(family.control);
-        for (int n = family.first; n <= family.last; ++n) {
-            const QString key = n < 0 ? prefix : prefix + QString::number(n);
-            f({key, controls.find(name, n), family.form, {}});
-        }
-    }
-}
 
 // The "Filter Width" and "AGC Time" tabs' keys in their defaults' order.
 void walkFilters(std::span<const FilterItem> items, const Controls &controls,
@@ -84,6 +38,17 @@ void walkCw(const Controls &controls, const std::function<void(const DocumentEnt
     }
 }
 
+// The "Setup" tab's keys in its defaults' order.
+void walkSetup(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
+{
+    for (const SetModeControl *c : SetModeKeyOrder()) {
+        const EntryForm form = c->stored == StoredAs::Integer ? EntryForm::Integer
+                               : c->stored == StoredAs::String ? EntryForm::String
+                                                               : EntryForm::EditField;
+        f({c->key(), controls.find(c->controlName(), c->index), form, {}});
+    }
+}
+
 void walkAudio(const Controls &controls, const std::function<void(const DocumentEntry &)> &f)
 {
     for (int i : kAudioKeyOrder) {
@@ -100,9 +65,10 @@ void ForEachDocumentEntry(const Controls &controls, const std::function<void(con
     walkFilters(FilterWidthItems(), controls, f);
     walkFilters(AgcTimeItems(), controls, f);
     walkCw(controls, f);
-    walk(kRegisters, controls, f);
+    // The register list, stored whole as the register tab's own default.
+    f({QStringLiteral("ListVFO.-1"), controls.find(QStringLiteral("ListVFO")), EntryForm::List, {}});
     walkAudio(controls, f);
-    walk(kAfterAudio, controls, f);
+    walkSetup(controls, f);
 }
 
 } // namespace velk

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
+#include "setmode/SetModeItemTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,12 +103,14 @@ public:
     void keyer();
     void registers();
     void audio();
-    void display();
-    void miscellaneous();
+    void setMode(bool display);
 
     QStringList lines;
 
 private:
+    QString setModeCaption(const SetModeItemRow &row) const;
+    QString setModeValue(const SetModeItemRow &row) const;
+
     const Controls &controls_;
 };
 
@@ -239,67 +242,55 @@ void Report::audio()
     lines << QString();
 }
 
-// A set-mode line: its caption from a caption array member or a text of
-// the report's own, and its value from one control.
-struct ItemLine {
-    int first, last;
-    const char *captions; // array indexed by the item number; nullptr: caption
-    const char *caption;
-    const char *control;
-    int base; // the control's index is the item number less base
-    bool single;
-};
-
-void itemLines(Report &r, const ItemLine *first, const ItemLine *last)
+// A set-mode item's caption: the caption control of its number, or the
+// report's own text for the call sign and the monitor's two items.
+QString Report::setModeCaption(const SetModeItemRow &row) const
 {
-    for (const ItemLine *l = first; l != last; ++l)
-        for (int n = l->first; n <= l->last; ++n) {
-            const QString caption =
-                l->captions ? r.text(l->captions, n) : QString::fromLatin1(l->caption);
-            r.lines << itemLabel(n, caption) + r.text(l->control, l->single ? -1 : n - l->base);
-        }
+    if (row.display) {
+        if (row.form == DataForm::CallSign)
+            return QStringLiteral("My Callsign:");
+        return text(row.form == DataForm::Level ? "StaticDisplaySlider" : "StaticDisplayPopUp", row.number);
+    }
+    if (row.number == 1)
+        return QStringLiteral("Monitor:");
+    if (row.number == 2)
+        return QStringLiteral("Monitor Level:");
+    return text("StaticSetUp", row.number);
 }
 
-void Report::display()
+// A level prints the percent caption its slider keeps ("SliderBeep" shows
+// in "StaticBeep"); offsets are in MHz, the split offset with its direction.
+QString Report::setModeValue(const SetModeItemRow &row) const
 {
-    static const ItemLine kItems[] = {
-        {1, 5, "StaticDisplaySlider", nullptr, "StaticDisplay", 0, false},
-        {6, 20, "StaticDisplayPopUp", nullptr, "PopDisplay", 0, false},
-        {21, 21, nullptr, "My Callsign:", "EditMyCall", 0, true},
-        {22, 22, "StaticDisplayPopUp", nullptr, "PopDisplay", 0, false},
-    };
-    lines << QStringLiteral("Display Set Mode");
-    itemLines(*this, std::begin(kItems), std::end(kItems));
-    lines << QString();
+    const SetModeControl &c = row.valueControl();
+    const QString shown = textOf(controls_.find(c.controlName(), c.index));
+    switch (row.form) {
+    case DataForm::Index:
+    case DataForm::CallSign:
+        return shown;
+    case DataForm::Level:
+        return textOf(controls_.find(QStringLiteral("Static") + c.controlName().mid(6), c.index));
+    case DataForm::Offset:
+        return shown + QStringLiteral("MHz");
+    case DataForm::SplitOffset: {
+        const SetModeControl *sign = row.signControl();
+        const auto *pop = controls_.get<QComboBox>(sign->controlName(), sign->index);
+        return (pop && pop->currentIndex() == 0 ? QStringLiteral("+") : QStringLiteral("-")) + shown
+               + QStringLiteral("MHz");
+    }
+    }
+    return shown;
 }
 
-void Report::miscellaneous()
+void Report::setMode(bool display)
 {
-    // Items 9 and 11 to 14 are offsets in MHz; item 9 with its direction.
-    static const ItemLine kBefore[] = {
-        {1, 1, nullptr, "Monitor:", "PopTXMonitor2", 0, true},
-        {2, 2, nullptr, "Monitor Level:", "StaticTXMon", 0, true},
-        {3, 4, "StaticSetUp", nullptr, "PopSetup1", 3, false},
-        {5, 5, "StaticSetUp", nullptr, "StaticBeep", 0, true},
-        {6, 8, "StaticSetUp", nullptr, "PopSetup1", 4, false},
-    };
-    static const ItemLine kAfter[] = {
-        {15, 20, "StaticSetUp", nullptr, "PopSetup1", 9, false},
-        {21, 21, "StaticSetUp", nullptr, "StaticSpeachlevel", 0, true},
-        {22, 41, "StaticSetUp", nullptr, "PopSetup2", 22, false},
-        {42, 47, "StaticSetUp", nullptr, "PopSetup3", 42, false},
-        {50, 50, "StaticSetUp", nullptr, "PopSetup3", 44, false},
-    };
-    const QString mhz = QStringLiteral("MHz");
-    lines << QStringLiteral("Miscellaneous Set Mode");
-    itemLines(*this, std::begin(kBefore), std::end(kBefore));
-    const auto *sign = controls_.get<QComboBox>(QStringLiteral("PopSign"));
-    lines << itemLabel(9, text("StaticSetUp", 9)) + (sign && sign->currentIndex() == 0 ? "+" : "-")
-                 + text("EditSplitOffeset") + mhz;
-    lines << itemLabel(10, text("StaticSetUp", 10)) + text("PopSetup1", 5);
-    for (int m = 11; m <= 14; ++m)
-        lines << itemLabel(m, text("StaticSetUp", m)) + text("EditDup", m - 11) + mhz;
-    itemLines(*this, std::begin(kAfter), std::end(kAfter));
+    lines << (display ? QStringLiteral("Display Set Mode") : QStringLiteral("Miscellaneous Set Mode"));
+    for (const SetModeItemRow &row : SetModeItemTable())
+        if (row.display == display)
+            lines << itemLabel(row.number, setModeCaption(row)) + setModeValue(row);
+    // The last section ends the file without an empty line.
+    if (display)
+        lines << QString();
 }
 
 } // namespace
@@ -315,8 +306,8 @@ QStringList SettingsReportLines(const Controls &controls, const QDateTime &momen
     r.keyer();
     r.registers();
     r.audio();
-    r.display();
-    r.miscellaneous();
+    r.setMode(true);
+    r.setMode(false);
     return r.lines;
 }
 

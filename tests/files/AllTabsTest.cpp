@@ -12,6 +12,7 @@
 #include "support/SimulatedFilterStore.h"
 #include "support/SimulatedMemoryStore.h"
 #include "support/SimulatedRegisterStore.h"
+#include "support/SimulatedSetupStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,7 @@ protected:
     SimulatedAudioStore audio{radio};
     SimulatedRegisterStore registers{radio};
     SimulatedFilterStore filters{radio};
+    SimulatedSetupStore setup{radio};
 };
 
 TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
