@@ -215,6 +215,9 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     store.setRecord(3, 7, hex(kLocalRecord));
     store.setRecord(3, 100, hex(kLocalRecord));
     store.setRecord(4, 7, hex(kSplitRecord));
+    // Bank D's channels as the user left them, one still to be written.
+    win->ListBackUp(3)->SetCell(20, MemoryRecord::Name, QStringLiteral("KEEP"));
+    win->ListBackUp(3)->SetCell(30, MemoryRecord::Flag, QStringLiteral("Edit"));
     tab->PopBank()->setCurrentIndex(2);
     openPort();
     ui.yesNoAnswers = {true};
@@ -238,6 +241,59 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     EXPECT_EQ(store.record(3, 100), hex(kLocalRecord));
     EXPECT_EQ(store.record(4, 7), hex(kSplitRecord));
     EXPECT_TRUE(win->ProgressMem()->isHidden());
+    // The echoes of bank C's blanks stay out of bank D's rows.
+    DoEvents(100);
+    EXPECT_EQ(list()->Cell(20, MemoryRecord::Name), QStringLiteral("KEEP"));
+    EXPECT_EQ(list()->Cell(30, MemoryRecord::Flag), QStringLiteral("Edit"));
+}
+
+// Replies and echoes name their bank: only the shown bank's channels and the
+// rows every bank shares are taken, so nothing of a bank left during a read
+// or an erase lands in the next one.
+TEST_F(MemoryTransfer, RepliesOfAnotherBankLeaveTheShownBankAlone)
+{
+    const struct {
+        const char *name;
+        const char *frame;
+        int row;
+        bool taken;
+    } cases[] = {
+        {"shown bank", "FE FE 00 70 1A 00 02 00 05 FF FD", 4, true},
+        {"bank A while B is shown", "FE FE 00 70 1A 00 01 00 05 FF FD", 4, false},
+        {"bank E", "FE FE 00 70 1A 00 05 00 99 FF FD", 98, false},
+        {"no bank at all", "FE FE 00 70 1A 00 00 00 07 FF FD", 6, false},
+        {"scan edge asked as bank A", "FE FE 00 70 1A 00 01 01 00 FF FD", 99, true},
+        {"call channel in bank D's frame", "FE FE 00 70 1A 00 04 01 07 FF FD", 106, true},
+    };
+    tab->PopBank()->setCurrentIndex(1);
+    openPort();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setRow(c.row, QStringLiteral("OLD|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+        radio.send(hex(c.frame));
+        DoEvents(50);
+        EXPECT_EQ(list()->Cell(c.row, MemoryRecord::Name), c.taken ? QStringLiteral("Blank") : QStringLiteral("OLD"));
+        EXPECT_EQ(list()->Cell(c.row, MemoryRecord::Flag), c.taken ? QString() : QStringLiteral("Edit"));
+    }
+    EXPECT_TRUE(ui.events.isEmpty());
+}
+
+// A transceiver that answers late: the answers of bank A arrive after the
+// user has moved on to bank B and must not fill bank B.
+TEST_F(MemoryTransfer, LateAnswersOfTheOldBankDoNotFillTheNewOne)
+{
+    store.setRecord(1, 3, hex(kLocalRecord));
+    radio.setLateMs(150);
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 4)
+            tab->PopBank()->setCurrentIndex(1);
+    });
+
+    click("PushRead1");
+    DoEvents(300);
+
+    EXPECT_EQ(win->CurrentBank, 1);
+    EXPECT_EQ(list()->Cell(2, MemoryRecord::Name), QStringLiteral("Blank"));
 }
 
 TEST_F(MemoryTransfer, ChannelsOutsideTheListAreRefusedWithAMessage)
