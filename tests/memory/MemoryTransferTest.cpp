@@ -6,10 +6,15 @@
 #include "platform/Events.h"
 #include "platform/ListBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <functional>
 
 namespace velk::test {
 namespace {
@@ -169,6 +174,72 @@ TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)
     for (int r = 5; r < 10; ++r)
         EXPECT_EQ(list()->Cell(r, 19), QStringLiteral("Edit")) << r;
     EXPECT_FALSE(win->link().PortIsOpen());
+}
+
+// A frame held back by flow control beyond its bound did not go out: its row
+// keeps the mark, the port counts as failed and is closed, and the user is
+// told once.
+TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenFlowControlHoldsAFrame)
+{
+    for (int r = 0; r < 10; ++r)
+        setRow(r, QStringLiteral("CH|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+    radio.setSilent(true);
+    win->TX().setXON(true);
+    openPort();
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 4)
+            radio.send(QByteArray(1, '\x13')); // XOFF
+    });
+
+    click("PushWrite1");
+    DoEvents(20);
+
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
+    for (int r = 4; r < 10; ++r)
+        EXPECT_EQ(list()->Cell(r, 19), QStringLiteral("Edit")) << r;
+    EXPECT_FALSE(win->link().PortIsOpen());
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("COM Port closed\n\n%1 -  TimeoutError")
+                                             .arg(int(QSerialPort::TimeoutError))});
+    radio.send(QByteArray(1, '\x11')); // XON: the held frame is gone
+    DoEvents(50);
+    EXPECT_EQ(memoryFrames().size(), 4);
+}
+
+// Closing the window while a transfer runs quits the application: every
+// later wait would return at once, so the transfer stops instead of sending
+// the rest back to back.
+TEST_F(MemoryTransfer, ClosingTheWindowStopsTheTransfer)
+{
+    const struct {
+        const char *what;
+        std::function<void()> run;
+    } transfers[] = {
+        {"read", [this] { click("PushRead1"); }},
+        {"write", [this] { click("PushWrite1"); }},
+        {"erase", [this] {
+             ui.yesNoAnswers = {true};
+             win->chooseMenuItem(QStringLiteral("MemoryEraseallandwriteTRX"));
+         }},
+    };
+    for (const auto &t : transfers) {
+        SCOPED_TRACE(t.what);
+        makeWindow();
+        for (int r = 0; r < 107; ++r)
+            setRow(r, QStringLiteral("CH|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+        openPort();
+        QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+            if (value == 5)
+                win->close();
+        });
+        QTimer::singleShot(0, t.run);
+        QApplication::exec();
+
+        EXPECT_TRUE(win->link().closing());
+        // The frame of the step in whose wait the window closed went out.
+        EXPECT_LE(memoryFrames().size(), 6);
+        EXPECT_FALSE(win->link().OpenPort());
+    }
 }
 
 TEST_F(MemoryTransfer, NothingHappensWhenThePortCannotBeOpened)
