@@ -1,13 +1,14 @@
 // Feeds the input to the receive dispatcher in chunks, some of them from
 // inside a parser or a message box (as a nested event loop would), and
-// checks that the outcome equals feeding everything in one read.
+// checks that the outcome equals feeding everything in one read. Every
+// routed reply also goes through the tabs' real reply decoding.
 //
 // Input: byte 0 = number of cuts (low 3 bits) and nesting on/off (bit 3);
 // then one byte per cut giving the chunk length; the rest is the stream.
 
-#include "link/Codecs.h"
 #include "link/ReceiveDispatcher.h"
 #include "link/ReplyParsers.h"
+#include "memory/MemoryRecord.h"
 #include "platform/Ui.h"
 
 #include <QList>
@@ -26,37 +27,62 @@ void check(bool ok)
         __builtin_trap();
 }
 
-// Splits every reply into fields and decodes them as the tabs' parsers do.
+// The tabs' reply decoding, without widgets: reply in, values out. Each
+// parser's replies go through every decoder listed for it; a tab adds its
+// decoder here with one row (and its library in link.cmake).
+enum class Parser { Memory, VFO, FilterWidth, FilterShape, AGCTime, AGCx, CW, Audio, Setup };
+
+struct Decoder {
+    Parser parser;
+    void (*decode)(const QByteArray &hex, const QByteArray &raw);
+};
+
+void decodeMemory(const QByteArray &hex, const QByteArray &raw)
+{
+    using velk::MemoryRecord;
+    const MemoryRecord::Decoded d = MemoryRecord::decode(hex, raw);
+    const bool inList = d.row >= 0 && d.row < MemoryRecord::kRows;
+    switch (d.kind) {
+    case MemoryRecord::Decoded::Ignored:
+        break;
+    case MemoryRecord::Decoded::OutOfBounds:
+        check(!inList);
+        break;
+    case MemoryRecord::Decoded::Channel:
+        check(inList && d.cells.size() == MemoryRecord::kColumns && d.cells.at(MemoryRecord::Ch).isEmpty());
+        break;
+    }
+}
+
+const Decoder kDecoders[] = {
+    {Parser::Memory, decodeMemory},
+};
+
+// Hands every reply to the real decoders and records the calls.
 class FuzzParsers final : public velk::ReplyParsers {
 public:
-    void GetMemory(const QByteArray &hex, const QByteArray &raw) override { take("M", hex, &raw); }
-    void GetVFO(const QByteArray &hex) override { take("V", hex); }
-    void GetFilterWidth(const QByteArray &hex) override { take("W", hex); }
-    void GetFilterShape(const QByteArray &hex) override { take("S", hex); }
-    void GetAGCTime(const QByteArray &hex) override { take("T", hex); }
-    void GetAGCx(const QByteArray &hex) override { take("X", hex); }
-    void GetCW(const QByteArray &hex, const QByteArray &raw) override { take("C", hex, &raw); }
-    void GetAudio(const QByteArray &hex) override { take("A", hex); }
-    void GetSetup(const QByteArray &hex, const QByteArray &raw) override { take("U", hex, &raw); }
+    void GetMemory(const QByteArray &hex, const QByteArray &raw) override { take(Parser::Memory, "M", hex, &raw); }
+    void GetVFO(const QByteArray &hex) override { take(Parser::VFO, "V", hex); }
+    void GetFilterWidth(const QByteArray &hex) override { take(Parser::FilterWidth, "W", hex); }
+    void GetFilterShape(const QByteArray &hex) override { take(Parser::FilterShape, "S", hex); }
+    void GetAGCTime(const QByteArray &hex) override { take(Parser::AGCTime, "T", hex); }
+    void GetAGCx(const QByteArray &hex) override { take(Parser::AGCx, "X", hex); }
+    void GetCW(const QByteArray &hex, const QByteArray &raw) override { take(Parser::CW, "C", hex, &raw); }
+    void GetAudio(const QByteArray &hex) override { take(Parser::Audio, "A", hex); }
+    void GetSetup(const QByteArray &hex, const QByteArray &raw) override { take(Parser::Setup, "U", hex, &raw); }
 
     QList<QByteArray> calls;
     std::function<void()> onCall;
 
 private:
-    void take(const char *name, const QByteArray &hex, const QByteArray *raw = nullptr)
+    void take(Parser parser, const char *name, const QByteArray &hex, const QByteArray *raw = nullptr)
     {
-        const QList<QByteArray> fields = hex.isEmpty() ? QList<QByteArray>() : hex.split(' ');
-        for (const QByteArray &f : fields) {
-            check(f.size() == 2);
-            const int value = f.toInt(nullptr, 10);
-            check(velk::Make1BCD(value % 100).size() == 1);
-            check(velk::Make2BCD(value * 100 + value).size() == 2);
-        }
-        if (raw) {
-            check(velk::ToReplyHex(*raw) == hex);
-            check(velk::Stringfunktionen::UnLeft(*raw, 3).size() == std::max<qsizetype>(raw->size() - 3, 0));
-            check(velk::FillRight(QString::fromLatin1(*raw), 9).size() == 9);
-        }
+        // The reply text is the payload's bytes, two hex digits each.
+        const QByteArray bytes = raw ? *raw : QByteArray::fromHex(hex);
+        check(velk::ToReplyHex(bytes) == hex);
+        for (const Decoder &d : kDecoders)
+            if (d.parser == parser)
+                d.decode(hex, bytes);
         calls << QByteArray(name) + ' ' + hex;
         if (onCall)
             onCall();

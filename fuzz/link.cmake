@@ -1,3 +1,8 @@
+# The receive target drives the tabs' reply decoding too: a tab adds its
+# widget-free decoding library to this list.
+set(VELK_REPLY_DECODERS
+  velk_memory_codec
+)
 velk_add_fuzzer(fuzz_receive
   SOURCES FuzzReceive.cpp
-  LIBS velk_link)
+  LIBS velk_link ${VELK_REPLY_DECODERS})
