@@ -1,6 +1,8 @@
 #include "app/AppShell.h"
 
 #include "app/WinMain.h"
+#include "audio/AudioTab.h"
+#include "cw/CwTab.h"
 #include "memory/MemoryTab.h"
 
 namespace velk {
@@ -9,6 +11,8 @@ std::unique_ptr<WinMain> CreateMainWindow()
 {
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
+    win->addTab(std::make_unique<CwTab>(*win));
+    win->addTab(std::make_unique<AudioTab>(*win));
     win->Open();
     return win;
 }

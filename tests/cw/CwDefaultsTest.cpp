@@ -1,0 +1,155 @@
+// Save Default and Load Default of the CW/RTTY tab in "Velkram7000.plist".
+#include "CwTabFixture.h"
+
+#include "app/Preferences.h"
+#include "plist/Plist.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velk::test {
+namespace {
+
+const QStringList kAllFirstRows = {
+    "EditCW.1=", "EditCW.2=", "EditCW.3=", "EditCW.4=", "PopPitch=0", "PopBK=0", "PopSync=0", "PopSide=0",
+    "PopCWAbv=0", "PopInc=0", "EditQSO=1", "PopBKDelay=0", "PopRepeat=0", "PopRatio=0", "PopRise=0",
+    "PopPolartity=0", "PopKeyerType=0", "PopUpDown=0", "PopUSOS=0", "PopNewLine=0", "PopTwin=0", "PopMark=0",
+    "PopShift=0", "PopRTTYKey=0",
+};
+
+class CwDefaults : public CwTabFixture {
+protected:
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile f(PreferencesFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    void writePreferences(const char *entries)
+    {
+        writeFile(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+                             "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                             "<plist version=\"1.0\">\n<dict>\n")
+                  + entries + "</dict>\n</plist>\n");
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(PreferencesFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Every control away from its reset value.
+    void changeEverything()
+    {
+        for (int n = 1; n <= 4; ++n)
+            edit("EditCW", n)->setText(QStringLiteral("CHANGED"));
+        edit("EditQSO")->setText(QStringLiteral("9"));
+        for (const char *name : {"PopPitch", "PopBK", "PopSync", "PopSide", "PopCWAbv", "PopInc", "PopBKDelay",
+                                 "PopRepeat", "PopRatio", "PopRise", "PopPolartity", "PopKeyerType", "PopUpDown",
+                                 "PopUSOS", "PopNewLine", "PopTwin", "PopMark", "PopShift", "PopRTTYKey"})
+            pop(name)->setCurrentIndex(pop(name)->currentIndex() == 0 ? 1 : 0);
+    }
+};
+
+TEST_F(CwDefaults, SavedValuesComeBackAndOtherKeysStay)
+{
+    writePreferences("\t<key>PortName</key>\n\t<string>/dev/ttyUSB0</string>\n"
+                     "\t<key>Ticks</key>\n\t<integer>4</integer>\n"
+                     "\t<key>S1TXMon</key>\n\t<integer>1</integer>\n"
+                     "\t<key>CWPitch</key>\n\t<integer>7</integer>\n");
+    click("PushDefault4");
+    edit("EditCW", 2)->setText(QStringLiteral(" UR 5NN* BK"));
+    pop("PopBKDelay")->setCurrentIndex(110);
+    const QStringList saved = snapshot();
+
+    click("PushSave4");
+    changeEverything();
+    ASSERT_NE(snapshot(), saved);
+    click("PushLoad4");
+
+    EXPECT_EQ(snapshot(), saved);
+    EXPECT_EQ(edit("EditCW", 2)->text(), QStringLiteral(" UR 5NN* BK"));
+    EXPECT_EQ(edit("EditQSO")->text(), QStringLiteral("001"));
+    plist doc(PreferencesFile());
+    EXPECT_EQ(doc.root()->GetString(QStringLiteral("PortName")), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(doc.root()->GetInteger(QStringLiteral("Ticks")), 4);
+    EXPECT_EQ(doc.root()->GetInteger(QStringLiteral("S1TXMon")), 1);
+    EXPECT_EQ(doc.root()->GetInteger(QStringLiteral("CWPitch")), 60);
+    EXPECT_EQ(doc.root()->GetInteger(QStringLiteral("CWInc")), 1);
+    EXPECT_EQ(doc.root()->GetType(QStringLiteral("CWNumber")), QStringLiteral("string"));
+    EXPECT_EQ(doc.root()->GetType(QStringLiteral("CWDelay")), QStringLiteral("integer"));
+    EXPECT_TRUE(ui.events.isEmpty());
+}
+
+TEST_F(CwDefaults, WithoutAFileSaveCreatesItAndLoadGivesTheFirstRows)
+{
+    changeEverything();
+    click("PushLoad4");
+    EXPECT_EQ(snapshot(), kAllFirstRows);
+    EXPECT_FALSE(QFileInfo::exists(PreferencesFile()));
+
+    click("PushSave4");
+    plist doc(PreferencesFile());
+    EXPECT_FALSE(doc.error());
+    EXPECT_EQ(doc.root()->count(), 24);
+    for (const char *key : {"CWText.1", "CWText.4", "CWInc", "CWAbv", "CWRpt", "CWNumber", "CWKeyer", "CWRatio",
+                            "CWPitch", "CWUD", "CWPaddle", "CWBreak", "CWSync", "CWSide", "CWRise", "CWDelay",
+                            "RYMark", "RYShift", "RYUSOS", "RYLine", "RYKeying", "RYTwin"})
+        EXPECT_TRUE(doc.root()->Exists(QString::fromLatin1(key))) << key;
+    EXPECT_TRUE(ui.events.isEmpty());
+}
+
+TEST_F(CwDefaults, AFileThatIsNoPropertyListIsNeitherReadNorReplaced)
+{
+    writeFile("just some text\n");
+    changeEverything();
+    const QStringList shown = snapshot();
+    for (const char *button : {"PushSave4", "PushLoad4"}) {
+        ui.events.clear();
+        click(button);
+        EXPECT_EQ(ui.events, QStringList{QStringLiteral("msg:Not a plist file")}) << button;
+        EXPECT_EQ(snapshot(), shown) << button;
+        EXPECT_EQ(fileBytes(), QByteArray("just some text\n")) << button;
+    }
+}
+
+TEST_F(CwDefaults, TheFirstOfSeveralFailuresIsShown)
+{
+    // Two keys of the wrong type; the later keys succeed and must not hide them.
+    writePreferences("\t<key>CWText.2</key>\n\t<integer>3</integer>\n"
+                     "\t<key>CWRise</key>\n\t<string>x</string>\n");
+    click("PushSave4");
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Type Mismatch: CWText.2 is a integer")});
+
+    // Loading: a stored list entry is no number; a row beyond the list is no row.
+    writePreferences("\t<key>CWText.1</key>\n\t<string>QRZ</string>\n"
+                     "\t<key>CWAbv</key>\n\t<array>\n\t</array>\n"
+                     "\t<key>CWRpt</key>\n\t<integer>60</integer>\n"
+                     "\t<key>CWRatio</key>\n\t<integer>-1</integer>\n"
+                     "\t<key>RYTwin</key>\n\t<integer>1</integer>\n");
+    ui.events.clear();
+    pop("PopCWAbv")->setCurrentIndex(4);
+    pop("PopRepeat")->setCurrentIndex(9);
+    pop("PopRatio")->setCurrentIndex(5);
+    click("PushLoad4");
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Illegal Type: CWAbv is a array")});
+    EXPECT_EQ(pop("PopCWAbv")->currentIndex(), 4);
+    EXPECT_EQ(pop("PopRepeat")->currentIndex(), 9);
+    EXPECT_EQ(pop("PopRatio")->currentIndex(), 5);
+    EXPECT_EQ(edit("EditCW", 1)->text(), QStringLiteral("QRZ"));
+    EXPECT_EQ(pop("PopTwin")->currentIndex(), 1);
+}
+
+TEST_F(CwDefaults, LoadRunsTheMirrors)
+{
+    TearDown();
+    build(true);
+    writePreferences("\t<key>CWSync</key>\n\t<integer>1</integer>\n"
+                     "\t<key>CWSide</key>\n\t<integer>1</integer>\n");
+    click("PushLoad4");
+    EXPECT_EQ(partners->partner(12)->currentIndex(), 1);
+    EXPECT_EQ(partners->partner(13)->currentIndex(), 1);
+}
+
+} // namespace
+} // namespace velk::test
