@@ -6,6 +6,8 @@
 // Input: byte 0 = number of cuts (low 3 bits) and nesting on/off (bit 3);
 // then one byte per cut giving the chunk length; the rest is the stream.
 
+#include "audio/AudioItems.h"
+#include "cw/CwCodec.h"
 #include "link/ReceiveDispatcher.h"
 #include "link/ReplyParsers.h"
 #include "memory/MemoryRecord.h"
@@ -28,8 +30,8 @@ void check(bool ok)
 }
 
 // The tabs' reply decoding, without widgets: reply in, values out. Each
-// parser's replies go through every decoder listed for it; a tab adds its
-// decoder here with one row (and its library in link.cmake).
+// parser's replies go through every decoder listed for it in kDecoders; a
+// tab adds its decoder there with one row (and its library in link.cmake).
 enum class Parser { Memory, VFO, FilterWidth, FilterShape, AGCTime, AGCx, CW, Audio, Setup };
 
 struct Decoder {
@@ -54,8 +56,24 @@ void decodeMemory(const QByteArray &hex, const QByteArray &raw)
     }
 }
 
+void decodeCw(const QByteArray &hex, const QByteArray &raw)
+{
+    const velk::CwReply r = velk::DecodeCwReply(hex, raw);
+    if (r.item && r.item->data == velk::CwData::Index)
+        check(r.item->rows && r.listIndex >= 0 && r.listIndex < r.item->rows->size());
+}
+
+void decodeAudio(const QByteArray &hex, const QByteArray &)
+{
+    if (const auto v = velk::DecodeAudioReply(hex))
+        check(v->item >= 0 && v->item < velk::kAudioItemCount
+              && velk::AudioValueInRange(velk::kAudioItems[v->item], v->value));
+}
+
 const Decoder kDecoders[] = {
     {Parser::Memory, decodeMemory},
+    {Parser::CW, decodeCw},
+    {Parser::Audio, decodeAudio},
 };
 
 // Hands every reply to the real decoders and records the calls.

@@ -2,6 +2,8 @@
 # widget-free decoding library to this list.
 set(VELK_REPLY_DECODERS
   velk_memory_codec
+  velk_cw_codec
+  velk_audio_codec
 )
 velk_add_fuzzer(fuzz_receive
   SOURCES FuzzReceive.cpp
