@@ -12,6 +12,7 @@
 #include "link/ReplyParsers.h"
 #include "memory/MemoryRecord.h"
 #include "platform/Ui.h"
+#include "registers/RegisterContents.h"
 
 #include <QList>
 #include <QStringList>
@@ -70,8 +71,16 @@ void decodeAudio(const QByteArray &hex, const QByteArray &)
               && velk::AudioValueInRange(velk::kAudioItems[v->item], v->value));
 }
 
+void decodeRegister(const QByteArray &hex, const QByteArray &)
+{
+    using velk::RegisterContents;
+    if (const auto d = RegisterContents::decode(hex))
+        check(d->row >= 0 && d->row < RegisterContents::kRows && d->cells.size() == 10);
+}
+
 const Decoder kDecoders[] = {
     {Parser::Memory, decodeMemory},
+    {Parser::VFO, decodeRegister},
     {Parser::CW, decodeCw},
     {Parser::Audio, decodeAudio},
 };

@@ -4,6 +4,7 @@ set(VELK_REPLY_DECODERS
   velk_memory_codec
   velk_cw_codec
   velk_audio_codec
+  velk_registers_codec
 )
 velk_add_fuzzer(fuzz_receive
   SOURCES FuzzReceive.cpp

@@ -4,6 +4,7 @@
 #include "audio/AudioTab.h"
 #include "cw/CwTab.h"
 #include "memory/MemoryTab.h"
+#include "registers/RegisterTab.h"
 
 namespace velk {
 
@@ -12,6 +13,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
     win->addTab(std::make_unique<CwTab>(*win));
+    win->addTab(std::make_unique<RegisterTab>(*win));
     win->addTab(std::make_unique<AudioTab>(*win));
     win->Open();
     return win;

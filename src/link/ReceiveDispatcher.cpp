@@ -113,6 +113,7 @@ void ReceiveDispatcher::GetQRG(const QByteArray &replyHex)
     if (hz > IntMax)
         return;
     frequ_ = static_cast<int>(hz);
+    ++qrgReports_;
 }
 
 QByteArray ToReplyHex(const QByteArray &raw)

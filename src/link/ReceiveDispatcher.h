@@ -28,6 +28,9 @@ public:
     int modex() const { return modex_; }
     int filterx() const { return filterx_; }
     int frequ() const { return frequ_; }
+    // How many frequency reports have set frequ so far: a transfer compares
+    // it before and after a step to know whether the radio answered.
+    int qrgReports() const { return qrgReports_; }
     // The filter and AGC write handlers select the context themselves.
     void setModex(int modex) { modex_ = modex; }
     void setFilterx(int filterx) { filterx_ = filterx; }
@@ -46,6 +49,7 @@ private:
     int modex_ = 0;
     int filterx_ = 0;
     int frequ_ = 0;
+    int qrgReports_ = 0;
 };
 
 // Payload bytes as reply text: "1A 05 00 03 01", empty for no bytes.

@@ -5,7 +5,7 @@
 namespace velk {
 
 // The item lists of the channel editor's pop-up menus; both blocks carry the
-// same lists. Item 0 of the tone and DTCS lists is "Off"; the code list has
+// same lists, and so does the register editor. Item 0 of the tone and DTCS lists is "Off"; the code list has
 // no "Off".
 extern const QStringList kEditorModes;   // "CW" first, as the editor starts
 extern const QStringList kEditorFilters;

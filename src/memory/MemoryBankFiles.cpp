@@ -34,18 +34,6 @@ constexpr int kSiblingModeColumns[] = {3, 13};
 
 QString bankFile(int bank) { return PreferencesPath(QStringLiteral("Velkram7000%1.plist").arg(bank)); }
 
-// Rows of the list stored under the key; -1 when the document holds none.
-int storedRows(plistDict &root, const QString &key)
-{
-    const QString elements = QStringLiteral("elements");
-    if (!root.Exists(key) || !SameText(root.GetType(key), QStringLiteral("dict")))
-        return -1;
-    plistDict *stored = root.child(key);
-    if (!stored->Exists(elements) || !SameText(stored->GetType(elements), QStringLiteral("array")))
-        return -1;
-    return stored->child(elements)->count();
-}
-
 // Storing the list clears the document's error, so a marker that could not
 // be set is remembered first: the file would not load back as a bank.
 QString storeBank(plist &doc, const ListBox &list)
@@ -137,7 +125,7 @@ void MemoryTab::PushLoad1_Action()
         // A file that could not be read changes nothing.
         if (doc.error())
             return;
-        if (storedRows(*doc.root(), ControlKey(ListMem())) != MemoryRecord::kRows) {
+        if (StoredListboxRows(*doc.root(), ControlKey(ListMem())) != MemoryRecord::kRows) {
             Ui::get().msgBox(kNotAMemoryFile);
             return;
         }
@@ -176,7 +164,7 @@ bool MemoryTab::_MemoryLoadBank_Action()
     plist doc(path);
     plistDict &root = *doc.root();
     const QString application = root.GetString(kApplication);
-    const int rows = storedRows(root, ControlKey(ListMem()));
+    const int rows = StoredListboxRows(root, ControlKey(ListMem()));
     if (SameText(application, kBankMarker) && rows == MemoryRecord::kRows) {
         loadStoredList(root);
         clearFlags();

@@ -9,6 +9,7 @@
 #include "memory/MemoryRecord.h"
 #include "link/NumberText.h"
 #include "platform/ControlFactory.h"
+#include "platform/EditorControls.h"
 #include "platform/ListBox.h"
 #include "platform/TabPanel.h"
 
@@ -28,36 +29,6 @@ namespace {
 constexpr int kLastChannelRow = MemoryRecord::kChannelRows - 1; // 98
 constexpr int kFirstScanEdgeRow = 99;
 constexpr int kLastScanEdgeRow = 104;
-
-// The first item equal to the text, letter case ignored, becomes the
-// selected one; with none equal the pop-up menu keeps its item.
-void matchItem(QComboBox *pop, const QString &text)
-{
-    for (int i = 0; i < pop->count(); ++i)
-        if (pop->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
-            pop->setCurrentIndex(i);
-            return;
-        }
-}
-
-// An empty cell means the first item ("Off", or the code "023").
-void matchOrFirst(QComboBox *pop, const QString &text)
-{
-    if (text.isEmpty())
-        pop->setCurrentIndex(0);
-    else
-        matchItem(pop, text);
-}
-
-// A tone may have been written with a decimal comma.
-void matchTone(QComboBox *pop, const QString &text)
-{
-    QString tone = text;
-    const qsizetype comma = tone.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        tone[comma] = QLatin1Char('.');
-    matchOrFirst(pop, tone);
-}
 
 // "#.000": three decimals, no thousands separator, no leading zero.
 QString kHzPattern(const QString &text)
@@ -80,24 +51,6 @@ bool isBlanks(const QString &text)
         if (c != QLatin1Char(' '))
             return false;
     return true;
-}
-
-// Focus events that come from the window's activation or a pop-up are not
-// a move between controls.
-bool movesBetweenControls(const QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-void selectAllNowAndAfterClick(QLineEdit *edit)
-{
-    edit->selectAll();
-    // A mouse press that gave the focus places the cursor after this event.
-    QTimer::singleShot(0, edit, [edit] {
-        if (edit->hasFocus())
-            edit->selectAll();
-    });
 }
 
 } // namespace
@@ -213,23 +166,23 @@ void MemoryTab::ListMem_Change()
     const QString name = isBlanks(cell(MemoryRecord::Name)) ? QString() : cell(MemoryRecord::Name);
     ctl<QLineEdit>("EditName")->setText(SameText(name, "Blank") ? QString() : name);
     b1.qrg->setText(cell(2));
-    matchItem(b1.mode, cell(3));
+    ChooseItem(b1.mode, cell(3));
     const bool fm = SameText(b1.mode->currentText(), "FM");
     for (QWidget *w : {b1.rxSub, b1.txSub, b1.dtcs, b1.code, b1.dup})
         w->setEnabled(fm);
-    matchItem(b1.filter, cell(4));
-    matchTone(b1.rxSub, cell(5));
-    matchTone(b1.txSub, cell(6));
-    matchOrFirst(b1.dtcs, cell(7));
-    matchOrFirst(b1.code, cell(8));
-    matchOrFirst(b1.dup, cell(MemoryRecord::Dup));
+    ChooseItem(b1.filter, cell(4));
+    ChooseTone(b1.rxSub, cell(5));
+    ChooseTone(b1.txSub, cell(6));
+    ChooseItemOrFirst(b1.dtcs, cell(7));
+    ChooseItemOrFirst(b1.code, cell(8));
+    ChooseItemOrFirst(b1.dup, cell(MemoryRecord::Dup));
     ctl<QCheckBox>("CheckScan")->setChecked(SameText(cell(MemoryRecord::Scan), "On"));
 
     auto *split = ctl<QCheckBox>("CheckSplit");
     if (SameText(cell(MemoryRecord::Split), "On")) {
         b2.qrg->setText(cell(MemoryRecord::TxQrg));
         split->setChecked(true);
-        matchItem(b2.mode, cell(13));
+        ChooseItem(b2.mode, cell(13));
         const bool fm2 = SameText(cell(13), "FM");
         for (QWidget *w : {b2.rxSub, b2.txSub, b2.dtcs, b2.code})
             w->setEnabled(fm2);
@@ -252,17 +205,17 @@ void MemoryTab::loadTransmitSide(int row)
 {
     const Block b2 = block(2);
     auto cell = [&](int c) { return ListMem()->Cell(row, c); };
-    matchItem(b2.filter, cell(14));
-    matchTone(b2.rxSub, cell(15));
-    matchTone(b2.txSub, cell(16));
-    matchOrFirst(b2.dtcs, cell(17));
-    matchOrFirst(b2.code, cell(18));
+    ChooseItem(b2.filter, cell(14));
+    ChooseTone(b2.rxSub, cell(15));
+    ChooseTone(b2.txSub, cell(16));
+    ChooseItemOrFirst(b2.dtcs, cell(17));
+    ChooseItemOrFirst(b2.code, cell(18));
 }
 
 bool MemoryTab::eventFilter(QObject *watched, QEvent *event)
 {
     const bool in = event->type() == QEvent::FocusIn;
-    if ((!in && event->type() != QEvent::FocusOut) || !movesBetweenControls(event))
+    if ((!in && event->type() != QEvent::FocusOut) || !MovesBetweenControls(event))
         return false;
     const struct {
         const char *field;
@@ -282,9 +235,9 @@ bool MemoryTab::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void MemoryTab::EditName_GotFocus() { selectAllNowAndAfterClick(ctl<QLineEdit>("EditName")); }
-void MemoryTab::EditQRG1_GotFocus() { selectAllNowAndAfterClick(ctl<QLineEdit>("EditQRG1")); }
-void MemoryTab::EditQRG2_GotFocus() { selectAllNowAndAfterClick(ctl<QLineEdit>("EditQRG2")); }
+void MemoryTab::EditName_GotFocus() { SelectAllNowAndAfterClick(ctl<QLineEdit>("EditName")); }
+void MemoryTab::EditQRG1_GotFocus() { SelectAllNowAndAfterClick(ctl<QLineEdit>("EditQRG1")); }
+void MemoryTab::EditQRG2_GotFocus() { SelectAllNowAndAfterClick(ctl<QLineEdit>("EditQRG2")); }
 
 void MemoryTab::EditQRG1_LostFocus()
 {

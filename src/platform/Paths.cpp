@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -7,6 +8,12 @@ namespace velk {
 
 namespace {
 QString &overridden()
+{
+    static QString path;
+    return path;
+}
+
+QString &overriddenApplication()
 {
     static QString path;
     return path;
@@ -25,5 +32,19 @@ QString PreferencesFolder()
 }
 
 void SetPreferencesFolder(const QString &path) { overridden() = path; }
+
+QString ApplicationFolder()
+{
+    if (!overriddenApplication().isEmpty())
+        return overriddenApplication();
+    QDir dir(QCoreApplication::applicationDirPath());
+    // Inside a bundle the executable sits in Name.app/Contents/MacOS.
+    if (dir.dirName() == QLatin1String("MacOS") && dir.cdUp() && dir.dirName() == QLatin1String("Contents")
+        && dir.cdUp() && dir.dirName().endsWith(QLatin1String(".app")) && dir.cdUp())
+        return dir.path();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetApplicationFolder(const QString &path) { overriddenApplication() = path; }
 
 } // namespace velk

@@ -17,6 +17,12 @@ void QtUi::msgBox(const QString &text)
     box.exec();
 }
 
+void QtUi::cautionBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 void QtUi::beep() { QApplication::beep(); }
 
 bool QtUi::askYesNo(const QString &text)

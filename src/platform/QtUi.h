@@ -13,6 +13,7 @@ public:
     void setParent(QWidget *parent) { parent_ = parent; }
 
     void msgBox(const QString &text) override;
+    void cautionBox(const QString &text) override;
     void beep() override;
     bool askYesNo(const QString &text) override;
     QString openFileDialog(const QString &title) override;

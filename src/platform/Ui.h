@@ -12,6 +12,9 @@ public:
     virtual ~Ui();
 
     virtual void msgBox(const QString &text) = 0;
+    // A refusal: the caution icon and an empty title. Where no such box
+    // exists it is an ordinary message box.
+    virtual void cautionBox(const QString &text) { msgBox(text); }
     virtual void beep() = 0;
     // Returns true for Yes. The box shows the caution icon; No is the
     // default button.

@@ -27,6 +27,9 @@ void SetListbox(plistDict &node, const ListBox &list);
 // as they go, without failing.
 void GetListbox(plistDict &node, ListBox &list, bool selectDefault);
 void AppendListbox(plistDict &node, const ListBox &list);
+// The number of rows a list stored under the key holds; -1 when the node
+// holds no stored list there. Lets a caller check a list before loading it.
+int StoredListboxRows(plistDict &node, const QString &key);
 
 void SetPopup(plistDict &node, const QComboBox &popup);
 void GetPopup(plistDict &node, QComboBox &popup, bool selectDefault);

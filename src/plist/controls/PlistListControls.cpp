@@ -156,4 +156,16 @@ void AppendPopup(plistDict &node, const QComboBox &popup)
         store(node, sourceOf(popup));
 }
 
+int StoredListboxRows(plistDict &node, const QString &key)
+{
+    const QString elements = QStringLiteral("elements");
+    if (!node.Exists(key) || node.GetType(key).compare(QLatin1String("dict"), Qt::CaseInsensitive) != 0)
+        return -1;
+    plistDict *stored = node.child(key);
+    if (!stored->Exists(elements)
+        || stored->GetType(elements).compare(QLatin1String("array"), Qt::CaseInsensitive) != 0)
+        return -1;
+    return stored->child(elements)->count();
+}
+
 } // namespace velk
