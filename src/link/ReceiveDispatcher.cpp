@@ -100,6 +100,13 @@ void ReceiveDispatcher::GetMode(const QByteArray &replyHex)
         return;
     modex_ = static_cast<int>(mode);
     filterx_ = static_cast<int>(filter);
+    ++modeReports_;
+}
+
+void ReceiveDispatcher::setAGCx(int agcx)
+{
+    agcx_ = agcx;
+    ++agcReports_;
 }
 
 void ReceiveDispatcher::GetQRG(const QByteArray &replyHex)

@@ -27,6 +27,7 @@ public:
 
     int modex() const { return modex_; }
     int filterx() const { return filterx_; }
+    int AGCx() const { return agcx_; }
     int frequ() const { return frequ_; }
     // How many frequency reports have set frequ so far: a transfer compares
     // it before and after a step to know whether the radio answered.
@@ -34,6 +35,14 @@ public:
     // The filter and AGC write handlers select the context themselves.
     void setModex(int modex) { modex_ = modex; }
     void setFilterx(int filterx) { filterx_ = filterx; }
+    // Set by the AGC speed parser from a three-field 16 12 reply.
+    void setAGCx(int agcx);
+
+    // How many replies have set the mode (GetMode) and the AGC speed
+    // (setAGCx) so far: a transfer compares two readings to learn whether
+    // the radio reported them meanwhile.
+    quint64 modeReports() const { return modeReports_; }
+    quint64 agcReports() const { return agcReports_; }
 
     // Mode and filter from a three-field reply to 01h, 04h or 06h.
     void GetMode(const QByteArray &replyHex);
@@ -48,8 +57,11 @@ private:
     bool draining_ = false;
     int modex_ = 0;
     int filterx_ = 0;
+    int agcx_ = 0;
     int frequ_ = 0;
     int qrgReports_ = 0;
+    quint64 modeReports_ = 0;
+    quint64 agcReports_ = 0;
 };
 
 // Payload bytes as reply text: "1A 05 00 03 01", empty for no bytes.

@@ -222,7 +222,8 @@ void SimulatedIc7000::handleFrame(const QByteArray &frame)
 {
     if (silent_)
         return;
-    writeOut(frame); // the bus echo
+    if (echo_)
+        writeOut(frame); // the bus echo
     if (frame.size() < 6 || frame.at(0) != kPreamble || frame.at(1) != kPreamble || frame.at(2) != kRadio)
         return;
     const QByteArray payload = frame.mid(4, frame.size() - 5);

@@ -63,6 +63,7 @@ public:
 
     // ---- faults
     void setSilent(bool on) { silent_ = on; }        // no echo, no answers
+    void setEcho(bool on) { echo_ = on; }            // off: answers without the bus echo
     void setLateMs(int ms) { lateMs_ = ms; }         // answers come this late
     void setSplit(int chunks, int gapMs);            // answers in pieces
     void setFcPrefix(int count) { fcPrefix_ = count; } // FC bytes before answers
@@ -106,6 +107,7 @@ private:
     QMap<QByteArray, QByteArray> store_;
 
     bool silent_ = false;
+    bool echo_ = true;
     int lateMs_ = 0;
     int chunks_ = 1;
     int gapMs_ = 0;
