@@ -8,6 +8,7 @@
 
 #include "audio/AudioItems.h"
 #include "cw/CwCodec.h"
+#include "filters/FilterCodec.h"
 #include "link/ReceiveDispatcher.h"
 #include "link/ReplyParsers.h"
 #include "memory/MemoryRecord.h"
@@ -78,9 +79,24 @@ void decodeRegister(const QByteArray &hex, const QByteArray &)
         check(d->row >= 0 && d->row < RegisterContents::kRows && d->cells.size() == 10);
 }
 
+// The filter and AGC replies are read in the mode, filter and AGC speed
+// of the moment: a few of them, in and out of range.
+template <velk::FilterValue (*decode)(const QByteArray &, const velk::FilterContext &)>
+void decodeInContexts(const QByteArray &hex, const QByteArray &)
+{
+    for (const velk::FilterContext &c : {velk::FilterContext{0, 0, 0}, velk::FilterContext{5, 1, 1},
+                                         velk::FilterContext{3, 2, 2}, velk::FilterContext{8, 3, 3},
+                                         velk::FilterContext{99, 4, -1}})
+        (void)decode(hex, c);
+}
+
 const Decoder kDecoders[] = {
     {Parser::Memory, decodeMemory},
     {Parser::VFO, decodeRegister},
+    {Parser::FilterWidth, decodeInContexts<velk::DecodeFilterWidth>},
+    {Parser::FilterShape, decodeInContexts<velk::DecodeFilterShape>},
+    {Parser::AGCTime, decodeInContexts<velk::DecodeAGCTime>},
+    {Parser::AGCx, [](const QByteArray &hex, const QByteArray &) { (void)velk::DecodeAGCx(hex); }},
     {Parser::CW, decodeCw},
     {Parser::Audio, decodeAudio},
 };
