@@ -6,6 +6,7 @@
 #include "filters/FilterTab.h"
 #include "memory/MemoryTab.h"
 #include "registers/RegisterTab.h"
+#include "setmode/SetupTab.h"
 
 namespace velk {
 
@@ -17,6 +18,7 @@ std::unique_ptr<WinMain> CreateMainWindow()
     win->addTab(std::make_unique<CwTab>(*win));
     win->addTab(std::make_unique<RegisterTab>(*win));
     win->addTab(std::make_unique<AudioTab>(*win));
+    win->addTab(std::make_unique<SetupTab>(*win));
     win->Open();
     return win;
 }

@@ -3,37 +3,13 @@
 // keys stay as they are.
 #include "cw/CwTab.h"
 
-#include "app/Preferences.h"
+#include "app/DefaultsFile.h"
 #include "cw/CwItems.h"
-#include "platform/Ui.h"
-#include "plist/Plist.h"
-
-#include <QFileInfo>
 
 namespace velk {
 
 namespace {
-
 const QString kNoQsoNumber = QStringLiteral("1");
-
-// Keeps the first failure the document reports; every key operation
-// clears the report of the one before.
-void noteFailure(const plist &doc, QString &first)
-{
-    if (doc.error() && first.isEmpty())
-        first = doc.errorMessage();
-}
-
-// A document on the preferences file, and why it cannot be used: a file
-// that is there but holds no property list. A missing file is no failure.
-QString openPreferences(std::unique_ptr<plist> &doc)
-{
-    const QString path = PreferencesFile();
-    const bool exists = QFileInfo::exists(path);
-    doc = std::make_unique<plist>(path);
-    return exists && doc->error() ? doc->errorMessage() : QString();
-}
-
 } // namespace
 
 void CwTab::PushDefault4_Action()
@@ -48,52 +24,43 @@ void CwTab::PushDefault4_Action()
 
 void CwTab::PushSave4_Action()
 {
-    std::unique_ptr<plist> doc;
-    QString first = openPreferences(doc);
-    // A file that holds no property list is never saved over.
-    if (first.isEmpty()) {
-        plistDict &root = *doc->root();
+    DefaultsFile file;
+    if (!file.unreadable()) {
         for (const CwItem *item : CwItemsByKey()) {
             const QString key = QString::fromLatin1(item->key);
             if (item->data == CwData::Index)
-                root.SetInteger(key, listIndexOf(*item));
+                file.root().SetInteger(key, listIndexOf(*item));
             else
-                root.SetString(key, textOf(*item));
-            noteFailure(*doc, first);
+                file.root().SetString(key, textOf(*item));
+            file.note();
         }
-        doc->Save();
-        noteFailure(*doc, first);
+        file.save();
     }
-    if (!first.isEmpty())
-        Ui::get().msgBox(first);
+    file.show();
 }
 
 void CwTab::PushLoad4_Action()
 {
-    std::unique_ptr<plist> doc;
-    QString first = openPreferences(doc);
-    if (!first.isEmpty()) {
+    DefaultsFile file;
+    if (file.unreadable()) {
         // Nothing to load from: every control keeps its value.
-        Ui::get().msgBox(first);
+        file.show();
         return;
     }
-    plistDict &root = *doc->root();
     for (const CwItem *item : CwItemsByKey()) {
         const QString key = QString::fromLatin1(item->key);
         // A key that could not be read leaves its control as it is.
         if (item->data == CwData::Index) {
-            const int row = root.GetInteger(key, 0);
-            if (!doc->error())
+            const int row = file.root().GetInteger(key, 0);
+            if (file.note())
                 setListIndex(*item, row);
         } else {
-            const QString text = root.GetString(key, item->data == CwData::QsoNumber ? kNoQsoNumber : QString());
-            if (!doc->error())
+            const QString text = file.root().GetString(key, item->data == CwData::QsoNumber ? kNoQsoNumber : QString());
+            if (file.note())
                 setText(*item, text);
         }
-        noteFailure(*doc, first);
     }
-    if (!first.isEmpty())
-        Ui::get().msgBox(first);
+    file.show();
 }
 
 } // namespace velk

@@ -3,82 +3,41 @@
 // settings and the other tabs' keys stay as they were.
 #include "filters/FilterTab.h"
 
-#include "app/Preferences.h"
-#include "platform/Ui.h"
-#include "plist/Plist.h"
-
-#include <QFileInfo>
+#include "app/DefaultsFile.h"
 
 #include <vector>
 
 namespace velk {
 
-namespace {
-
-// Each key operation clears the document's error before it works, so a
-// failure is taken as soon as it happens and the first one is shown. A
-// missing file is no failure: saving creates it, loading gives defaults.
-class FirstError {
-public:
-    void note(const plist &doc)
-    {
-        if (doc.error() && message_.isEmpty())
-            message_ = doc.errorMessage();
-    }
-    bool any() const { return !message_.isEmpty(); }
-    void show() const
-    {
-        if (any())
-            Ui::get().msgBox(message_);
-    }
-
-private:
-    QString message_;
-};
-
-} // namespace
-
 void FilterTab::saveDefaults(std::span<const FilterItem> items)
 {
-    const QString file = PreferencesFile();
-    const bool exists = QFileInfo::exists(file);
-    // A file that could not be read is never saved over.
-    plist doc(file);
-    FirstError first;
-    if (exists)
-        first.note(doc);
-    plistDict *root = doc.root();
-    for (const FilterItem &item : items) {
-        if (item.kind == FilterItem::Shape)
-            root->SetBoolean(PreferenceKey(item), itemValue(item) != 0);
-        else
-            root->SetInteger(PreferenceKey(item), itemValue(item));
-        first.note(doc);
+    DefaultsFile file;
+    if (!file.unreadable()) {
+        for (const FilterItem &item : items) {
+            if (item.kind == FilterItem::Shape)
+                file.root().SetBoolean(PreferenceKey(item), itemValue(item) != 0);
+            else
+                file.root().SetInteger(PreferenceKey(item), itemValue(item));
+            file.note();
+        }
+        file.save();
     }
-    doc.Save();
-    first.note(doc);
-    first.show();
+    file.show();
 }
 
 void FilterTab::loadDefaults(std::span<const FilterItem> items)
 {
-    const QString file = PreferencesFile();
-    const bool exists = QFileInfo::exists(file);
-    plist doc(file);
-    FirstError first;
-    if (exists)
-        first.note(doc); // not a property list, or unreadable
+    DefaultsFile file;
     // Every key is read before a control changes: a load that fails
     // changes none. A missing key reads as its default, index 0 or soft.
     std::vector<int> values;
-    plistDict *root = doc.root();
     for (const FilterItem &item : items) {
-        values.push_back(item.kind == FilterItem::Shape ? int(root->GetBoolean(PreferenceKey(item), false))
-                                                        : root->GetInteger(PreferenceKey(item), 0));
-        first.note(doc);
+        values.push_back(item.kind == FilterItem::Shape ? int(file.root().GetBoolean(PreferenceKey(item), false))
+                                                        : file.root().GetInteger(PreferenceKey(item), 0));
+        file.note();
     }
-    if (first.any()) {
-        first.show();
+    if (file.failed()) {
+        file.show();
         return;
     }
     // Each value set runs the coupling before the next is set.
