@@ -14,6 +14,7 @@
 #include "memory/MemoryRecord.h"
 #include "platform/Ui.h"
 #include "registers/RegisterContents.h"
+#include "setmode/SetModeData.h"
 
 #include <QList>
 #include <QStringList>
@@ -97,6 +98,7 @@ const Decoder kDecoders[] = {
     {Parser::FilterShape, decodeInContexts<velk::DecodeFilterShape>},
     {Parser::AGCTime, decodeInContexts<velk::DecodeAGCTime>},
     {Parser::AGCx, [](const QByteArray &hex, const QByteArray &) { (void)velk::DecodeAGCx(hex); }},
+    {Parser::Setup, [](const QByteArray &hex, const QByteArray &raw) { (void)velk::DecodeSetupReply(hex, raw); }},
     {Parser::CW, decodeCw},
     {Parser::Audio, decodeAudio},
 };

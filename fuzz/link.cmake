@@ -6,6 +6,7 @@ set(VELK_REPLY_DECODERS
   velk_audio_codec
   velk_registers_codec
   velk_filters_codec
+  velk_setmode_codec
 )
 velk_add_fuzzer(fuzz_receive
   SOURCES FuzzReceive.cpp
