@@ -3,45 +3,13 @@
 // changes only the tab's 71 keys and writes the whole file back.
 #include "setmode/SetupTab.h"
 
-#include "app/Preferences.h"
+#include "app/DefaultsFile.h"
 #include "app/WinMain.h"
-#include "platform/Ui.h"
-#include "plist/Plist.h"
 #include "plist/controls/PlistControls.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace velk {
-
-namespace {
-
-// Keeps the first failure of a run of operations on a document; each
-// operation clears the document's error before it acts.
-class FirstFailure {
-public:
-    explicit FirstFailure(const plist &doc) : doc_(doc) {}
-    void check()
-    {
-        if (message_.isEmpty() && doc_.error())
-            message_ = doc_.errorMessage();
-    }
-    void report() const
-    {
-        if (!message_.isEmpty())
-            Ui::get().msgBox(message_);
-    }
-
-private:
-    const plist &doc_;
-    QString message_;
-};
-
-// A file that is there but could not be read as a property list; a missing
-// file is no failure, it starts an empty document.
-bool unreadable(const plist &doc, const QString &file) { return doc.error() && QFileInfo::exists(file); }
-
-} // namespace
 
 void SetupTab::PushDefault_Action()
 {
@@ -59,14 +27,12 @@ void SetupTab::PushDefault_Action()
 
 void SetupTab::PushSave6_Action()
 {
-    const QString file = PreferencesFile();
-    plist doc(file);
-    if (unreadable(doc, file)) {
-        Ui::get().msgBox(doc.errorMessage());
+    DefaultsFile file;
+    if (file.unreadable()) {
+        file.show();
         return;
     }
-    plistDict &root = *doc.root();
-    FirstFailure failure(doc);
+    plistDict &root = file.root();
     for (const SetModeControl *control : SetModeKeyOrder()) {
         switch (control->stored) {
         case StoredAs::Integer:
@@ -79,39 +45,43 @@ void SetupTab::PushSave6_Action()
             SetEditField(root, *qobject_cast<QLineEdit *>(widget(*control)));
             break;
         }
-        failure.check();
+        file.note();
     }
-    doc.Save();
-    failure.check();
-    failure.report();
+    file.save();
+    file.show();
 }
 
 void SetupTab::PushLoad6_Action()
 {
-    const QString file = PreferencesFile();
-    plist doc(file);
-    if (unreadable(doc, file)) {
-        Ui::get().msgBox(doc.errorMessage());
+    DefaultsFile file;
+    if (file.unreadable()) {
+        file.show();
         return;
     }
-    plistDict &root = *doc.root();
-    FirstFailure failure(doc);
+    plistDict &root = file.root();
     for (const SetModeControl *control : SetModeKeyOrder()) {
-        // A value a control cannot take is left out; the control keeps its own.
+        // A value a control cannot take, or a key that could not be read,
+        // is left out; the control keeps its own.
         switch (control->stored) {
-        case StoredAs::Integer:
-            setNumber(*control, root.GetInteger(control->key(), 0));
-            break;
-        case StoredAs::String:
-            setText(*control, root.GetString(control->key(), QString()));
-            break;
-        case StoredAs::EditField:
-            GetEditField(root, *qobject_cast<QLineEdit *>(widget(*control)));
+        case StoredAs::Integer: {
+            const int value = root.GetInteger(control->key(), 0);
+            if (file.note())
+                setNumber(*control, value);
             break;
         }
-        failure.check();
+        case StoredAs::String: {
+            const QString value = root.GetString(control->key(), QString());
+            if (file.note())
+                setText(*control, value);
+            break;
+        }
+        case StoredAs::EditField:
+            GetEditField(root, *qobject_cast<QLineEdit *>(widget(*control)));
+            file.note();
+            break;
+        }
     }
-    failure.report();
+    file.show();
 }
 
 } // namespace velk
