@@ -1,14 +1,20 @@
 // Feeds the input to the receive dispatcher in chunks, some of them from
 // inside a parser or a message box (as a nested event loop would), and
-// checks that the outcome equals feeding everything in one read.
+// checks that the outcome equals feeding everything in one read. Every
+// routed reply also goes through the tabs' real reply decoding.
 //
 // Input: byte 0 = number of cuts (low 3 bits) and nesting on/off (bit 3);
 // then one byte per cut giving the chunk length; the rest is the stream.
 
-#include "link/Codecs.h"
+#include "audio/AudioItems.h"
+#include "cw/CwCodec.h"
+#include "filters/FilterCodec.h"
 #include "link/ReceiveDispatcher.h"
 #include "link/ReplyParsers.h"
+#include "memory/MemoryRecord.h"
 #include "platform/Ui.h"
+#include "registers/RegisterContents.h"
+#include "setmode/SetModeData.h"
 
 #include <QList>
 #include <QStringList>
@@ -26,37 +32,102 @@ void check(bool ok)
         __builtin_trap();
 }
 
-// Splits every reply into fields and decodes them as the tabs' parsers do.
+// The tabs' reply decoding, without widgets: reply in, values out. Each
+// parser's replies go through every decoder listed for it in kDecoders; a
+// tab adds its decoder there with one row (and its library in link.cmake).
+enum class Parser { Memory, VFO, FilterWidth, FilterShape, AGCTime, AGCx, CW, Audio, Setup };
+
+struct Decoder {
+    Parser parser;
+    void (*decode)(const QByteArray &hex, const QByteArray &raw);
+};
+
+void decodeMemory(const QByteArray &hex, const QByteArray &raw)
+{
+    using velk::MemoryRecord;
+    const MemoryRecord::Decoded d = MemoryRecord::decode(hex, raw);
+    const bool inList = d.row >= 0 && d.row < MemoryRecord::kRows;
+    switch (d.kind) {
+    case MemoryRecord::Decoded::Ignored:
+        break;
+    case MemoryRecord::Decoded::OutOfBounds:
+        check(!inList);
+        break;
+    case MemoryRecord::Decoded::Channel:
+        check(inList && d.cells.size() == MemoryRecord::kColumns && d.cells.at(MemoryRecord::Ch).isEmpty());
+        break;
+    }
+}
+
+void decodeCw(const QByteArray &hex, const QByteArray &raw)
+{
+    const velk::CwReply r = velk::DecodeCwReply(hex, raw);
+    if (r.item && r.item->data == velk::CwData::Index)
+        check(r.item->rows && r.listIndex >= 0 && r.listIndex < r.item->rows->size());
+}
+
+void decodeAudio(const QByteArray &hex, const QByteArray &)
+{
+    if (const auto v = velk::DecodeAudioReply(hex))
+        check(v->item >= 0 && v->item < velk::kAudioItemCount
+              && velk::AudioValueInRange(velk::kAudioItems[v->item], v->value));
+}
+
+void decodeRegister(const QByteArray &hex, const QByteArray &)
+{
+    using velk::RegisterContents;
+    if (const auto d = RegisterContents::decode(hex))
+        check(d->row >= 0 && d->row < RegisterContents::kRows && d->cells.size() == 10);
+}
+
+// The filter and AGC replies are read in the mode, filter and AGC speed
+// of the moment: a few of them, in and out of range.
+template <velk::FilterValue (*decode)(const QByteArray &, const velk::FilterContext &)>
+void decodeInContexts(const QByteArray &hex, const QByteArray &)
+{
+    for (const velk::FilterContext &c : {velk::FilterContext{0, 0, 0}, velk::FilterContext{5, 1, 1},
+                                         velk::FilterContext{3, 2, 2}, velk::FilterContext{8, 3, 3},
+                                         velk::FilterContext{99, 4, -1}})
+        (void)decode(hex, c);
+}
+
+const Decoder kDecoders[] = {
+    {Parser::Memory, decodeMemory},
+    {Parser::VFO, decodeRegister},
+    {Parser::FilterWidth, decodeInContexts<velk::DecodeFilterWidth>},
+    {Parser::FilterShape, decodeInContexts<velk::DecodeFilterShape>},
+    {Parser::AGCTime, decodeInContexts<velk::DecodeAGCTime>},
+    {Parser::AGCx, [](const QByteArray &hex, const QByteArray &) { (void)velk::DecodeAGCx(hex); }},
+    {Parser::Setup, [](const QByteArray &hex, const QByteArray &raw) { (void)velk::DecodeSetupReply(hex, raw); }},
+    {Parser::CW, decodeCw},
+    {Parser::Audio, decodeAudio},
+};
+
+// Hands every reply to the real decoders and records the calls.
 class FuzzParsers final : public velk::ReplyParsers {
 public:
-    void GetMemory(const QByteArray &hex, const QByteArray &raw) override { take("M", hex, &raw); }
-    void GetVFO(const QByteArray &hex) override { take("V", hex); }
-    void GetFilterWidth(const QByteArray &hex) override { take("W", hex); }
-    void GetFilterShape(const QByteArray &hex) override { take("S", hex); }
-    void GetAGCTime(const QByteArray &hex) override { take("T", hex); }
-    void GetAGCx(const QByteArray &hex) override { take("X", hex); }
-    void GetCW(const QByteArray &hex, const QByteArray &raw) override { take("C", hex, &raw); }
-    void GetAudio(const QByteArray &hex) override { take("A", hex); }
-    void GetSetup(const QByteArray &hex, const QByteArray &raw) override { take("U", hex, &raw); }
+    void GetMemory(const QByteArray &hex, const QByteArray &raw) override { take(Parser::Memory, "M", hex, &raw); }
+    void GetVFO(const QByteArray &hex) override { take(Parser::VFO, "V", hex); }
+    void GetFilterWidth(const QByteArray &hex) override { take(Parser::FilterWidth, "W", hex); }
+    void GetFilterShape(const QByteArray &hex) override { take(Parser::FilterShape, "S", hex); }
+    void GetAGCTime(const QByteArray &hex) override { take(Parser::AGCTime, "T", hex); }
+    void GetAGCx(const QByteArray &hex) override { take(Parser::AGCx, "X", hex); }
+    void GetCW(const QByteArray &hex, const QByteArray &raw) override { take(Parser::CW, "C", hex, &raw); }
+    void GetAudio(const QByteArray &hex) override { take(Parser::Audio, "A", hex); }
+    void GetSetup(const QByteArray &hex, const QByteArray &raw) override { take(Parser::Setup, "U", hex, &raw); }
 
     QList<QByteArray> calls;
     std::function<void()> onCall;
 
 private:
-    void take(const char *name, const QByteArray &hex, const QByteArray *raw = nullptr)
+    void take(Parser parser, const char *name, const QByteArray &hex, const QByteArray *raw = nullptr)
     {
-        const QList<QByteArray> fields = hex.isEmpty() ? QList<QByteArray>() : hex.split(' ');
-        for (const QByteArray &f : fields) {
-            check(f.size() == 2);
-            const int value = f.toInt(nullptr, 10);
-            check(velk::Make1BCD(value % 100).size() == 1);
-            check(velk::Make2BCD(value * 100 + value).size() == 2);
-        }
-        if (raw) {
-            check(velk::ToReplyHex(*raw) == hex);
-            check(velk::Stringfunktionen::UnLeft(*raw, 3).size() == std::max<qsizetype>(raw->size() - 3, 0));
-            check(velk::FillRight(QString::fromLatin1(*raw), 9).size() == 9);
-        }
+        // The reply text is the payload's bytes, two hex digits each.
+        const QByteArray bytes = raw ? *raw : QByteArray::fromHex(hex);
+        check(velk::ToReplyHex(bytes) == hex);
+        for (const Decoder &d : kDecoders)
+            if (d.parser == parser)
+                d.decode(hex, bytes);
         calls << QByteArray(name) + ' ' + hex;
         if (onCall)
             onCall();

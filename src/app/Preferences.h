@@ -11,4 +11,8 @@ QString PreferencesFile();
 // A file of that name in the preferences folder.
 QString PreferencesPath(const QString &fileName);
 
+// A stored "Ticks" as the port dialog's slider allows it: 1 to 20, else 6.
+// A wait of hours per step would leave no way out of a transfer.
+int TicksInRange(int stored);
+
 } // namespace velk

@@ -49,7 +49,7 @@ void WinMain::StartUp()
     TX().setXON(root->GetBoolean(QStringLiteral("CheckXON"), false));
     TX().setDataTerminalReady(root->GetBoolean(QStringLiteral("CheckDataTerminalReady"), true));
     TX().setRequestToSend(root->GetBoolean(QStringLiteral("CheckRequestToSend"), true));
-    link().setTacks(root->GetInteger(QStringLiteral("Ticks"), 6));
+    link().setTacks(TicksInRange(root->GetInteger(QStringLiteral("Ticks"), 6)));
 
     if (QWidget *listMem = control(QStringLiteral("ListMem")))
         listMem->setHidden(false);

@@ -18,9 +18,6 @@ namespace velk {
 
 namespace {
 
-// The wait the slider shows when the stored one is missing or out of range.
-constexpr int kDefaultTicks = 6;
-
 // The five check boxes, in the order they are stored.
 const char *const kChecks[] = {"CheckXon", "CheckCTS", "CheckDTR", "CheckDataTerminalReady", "CheckRequestToSend"};
 
@@ -110,8 +107,7 @@ void WinConfig::Open()
         PopupBaud()->setCurrentIndex(baud);
     for (const char *name : kChecks)
         GetCheckbox(*root, *check(name));
-    const int ticks = root->GetInteger(QStringLiteral("Ticks"));
-    SliderTicks()->setValue(ticks >= 1 && ticks <= 20 ? ticks : kDefaultTicks);
+    SliderTicks()->setValue(TicksInRange(root->GetInteger(QStringLiteral("Ticks"))));
 
     const QString wanted = root->GetString(QStringLiteral("PortName"), QString());
     int selection = -1;

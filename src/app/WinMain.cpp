@@ -210,7 +210,9 @@ bool WinMain::_AppleAbout_Action()
 
 void WinMain::closeEvent(QCloseEvent *event)
 {
-    // Closing the window quits; nothing is saved.
+    // Closing the window quits; nothing is saved, and a transfer running
+    // in a wait sends nothing more.
+    link_.setClosing();
     event->accept();
     QApplication::quit();
 }

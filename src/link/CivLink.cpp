@@ -5,6 +5,9 @@
 #include "platform/Events.h"
 #include "platform/Ui.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace velk {
 
 namespace {
@@ -23,10 +26,23 @@ CivLink::CivLink(LinkStatus *status, QObject *parent)
     connect(&tx_, &SerialControl::dataAvailable, this, &CivLink::TX_DataAvailable);
     // The failure is raised inside the port's own handling; close it later.
     connect(&tx_, &SerialControl::portFailed, this, &CivLink::dropFailedPort, Qt::QueuedConnection);
+    // A quit ends every event loop, nested ones included, and makes later
+    // ones return at once: a transfer's waits would no longer wait.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool CivLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+        closing_ = true;
+    return QObject::eventFilter(watched, event);
 }
 
 bool CivLink::OpenPort()
 {
+    if (closing_)
+        return false;
     dropFailedPort();
     if (!portIsOpen_) {
         if (openTx()) // CI-V Transceive on, so the transceiver reports its changes
@@ -56,12 +72,14 @@ bool CivLink::ReopenPort(const SerialControl::Settings &settings)
 
 bool CivLink::SendAndWait(const CivFrame &frame, StepForm form)
 {
-    if (dropFailedPort() || !portIsOpen_ || !tx_.isOpen())
+    if (closing_ || dropFailedPort() || !portIsOpen_ || !tx_.isOpen())
         return false;
     if (frame.isBuildable()) {
         tx_.Write(frame.bytes());
-        tx_.XmitWait();
-        if (dropFailedPort())
+        // A frame still held back (by flow control) when the bound is up
+        // fails the port: XmitWait has discarded it.
+        const bool sent = tx_.XmitWait();
+        if (dropFailedPort() || !sent)
             return false;
     }
     switch (form) {
@@ -70,7 +88,7 @@ bool CivLink::SendAndWait(const CivFrame &frame, StepForm form)
         // ends the wait.
         const int t0 = Ticks();
         const int until = static_cast<int>(static_cast<qint64>(t0) + tacks_);
-        while (Ticks() < until)
+        while (!closing_ && Ticks() < until)
             DoEvents(-1);
         break;
     }

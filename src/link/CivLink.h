@@ -41,13 +41,22 @@ public:
     // opens it again at once. Sends no frame and does not wait.
     bool ReopenPort(const SerialControl::Settings &settings);
 
-    // One request step. False when the port is not open (or failed), and
-    // then nothing is sent. A frame that is not buildable is not sent, but
-    // the step waits as any other.
+    // One request step. False when nothing went out: the port is not open,
+    // failed, or held the frame back beyond its bound, or the application
+    // is closing; a transfer stops at the first false. A frame that is not
+    // buildable is not sent, but the step waits as any other.
     bool SendAndWait(const CivFrame &frame, StepForm form = StepForm::Standard);
+
+    // Set once the application quits: every wait would return at once, so
+    // nothing more is sent and no port is opened.
+    bool closing() const { return closing_; }
+    void setClosing() { closing_ = true; }
 
     // Handler of TX's data-available event.
     void TX_DataAvailable();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool openTx();
@@ -60,6 +69,7 @@ private:
     ReceiveDispatcher dispatcher_;
     LinkStatus *status_;
     bool portIsOpen_ = false;
+    bool closing_ = false;
     int tacks_ = 6;
 };
 

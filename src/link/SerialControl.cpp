@@ -186,9 +186,24 @@ bool SerialControl::XmitWait()
     while (port_.bytesToWrite() > 0 && !deadline.hasExpired() && !failed_)
         if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
             break;
-    if (port_.bytesToWrite() > 0 || failed_)
+    if (failed_)
         return false;
-    return waitUntilSent(deadline);
+    if (port_.bytesToWrite() > 0 || !waitUntilSent(deadline)) {
+        giveUpHeldOutput();
+        return false;
+    }
+    return true;
+}
+
+void SerialControl::giveUpHeldOutput()
+{
+    // Held bytes that left later would reach the transceiver unpaced, long
+    // after their step: drop them, and the port counts as failed.
+    port_.clear(QSerialPort::Output);
+    pendingBytes_ = 0;
+    failed_ = true;
+    lastErrorCode_ = codeOf(QSerialPort::TimeoutError);
+    failureText_ = QString::fromLatin1(QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(QSerialPort::TimeoutError));
 }
 
 QByteArray SerialControl::ReadAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }

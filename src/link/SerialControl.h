@@ -75,6 +75,8 @@ public:
     // Returns once every written byte has left the port, or when the time
     // those bytes need on the line (with a margin) has passed: a frame held
     // back by flow control must not hang the program. Processes no events.
+    // False when bytes were still held: they are discarded and the port
+    // counts as failed ("TimeoutError"), as if it had stopped working.
     bool XmitWait();
     QByteArray ReadAll();
 
@@ -97,6 +99,7 @@ private:
     void applyFlowControl();
     void applyLineStates();
     void onError(QSerialPort::SerialPortError error);
+    void giveUpHeldOutput();
     int msecsToSend(qint64 bytes) const;
     bool waitUntilSent(const QDeadlineTimer &deadline);
 

@@ -16,6 +16,7 @@ constexpr int kBlankMark = 0xFF;
 constexpr int kReadEchoFields = 5;
 
 // Reply fields: 1A, 00, bank, then the record. Record byte k is field k + 4.
+constexpr int kBankField = 3;
 constexpr int kChannelField = 4;
 constexpr int kSelectField = 6;
 constexpr int kBlock1Field = 7;
@@ -41,6 +42,7 @@ MemoryRecord::Decoded MemoryRecord::decode(const QByteArray &replyHex, const QBy
         return d;
     }
     d.kind = Decoded::Channel;
+    d.bankByte = int(f.value(kBankField));
     d.cells = QStringList(kColumns, QString());
     if (f.text(kSelectField) == "FF") {
         d.cells[Name] = QStringLiteral("Blank");
@@ -54,6 +56,11 @@ MemoryRecord::Decoded MemoryRecord::decode(const QByteArray &replyHex, const QBy
         VFOBlock::decode(f, kBlock2Field).toCells(d.cells, TxQrg, false);
     d.cells[Name] = QString::fromLatin1(replyRaw.mid(kNameRawOffset, kNameBytes)).trimmed();
     return d;
+}
+
+bool MemoryRecord::belongsToBank(const Decoded &decoded, int bank)
+{
+    return decoded.kind == Decoded::Channel && (decoded.row >= kChannelRows || decoded.bankByte == bank + 1);
 }
 
 CivFrame MemoryRecord::head(int bank, int channel)

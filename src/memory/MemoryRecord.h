@@ -33,11 +33,16 @@ public:
         };
         Kind kind = Ignored;
         int row = -1;
+        int bankByte = 0;  // 1 to 5 for banks A to E
         QStringList cells; // 20 texts; column 0 is never set
     };
 
     // A reply text beginning "1A 00" and the same bytes as they are.
     static Decoded decode(const QByteArray &replyHex, const QByteArray &replyRaw);
+    // Whether a decoded channel belongs in the list while bank (0 to 4) is
+    // shown: channels 1 to 99 only with that bank's byte, the shared rows
+    // whatever their bank byte.
+    static bool belongsToBank(const Decoded &decoded, int bank);
 
     // The request for one channel (0001 to 0099, 0100 to 0107).
     static CivFrame readRequest(int bankByte, int channel);

@@ -75,6 +75,9 @@ void MemoryTab::GetMemory(const QByteArray &replyHex, const QByteArray &replyRaw
         Ui::get().msgBox(QString::number(reply.row) + QStringLiteral(" Memory out of bounds "));
         return;
     case MemoryRecord::Decoded::Channel:
+        // An echo or a late reply of another bank must not land in the bank shown.
+        if (!MemoryRecord::belongsToBank(reply, win_.CurrentBank))
+            return;
         for (int c = MemoryRecord::Name; c < MemoryRecord::kColumns; ++c)
             ListMem()->SetCell(reply.row, c, reply.cells.at(c));
         return;

@@ -44,20 +44,18 @@ void MemoryTab::PushRead1_Action()
         return;
     win_.ProgressMem()->setHidden(false);
     win_.ProgressMem()->setMaximum(kReadWriteMaximum);
-    for (int tens = 0; tens <= 9; ++tens) {
-        setProgress(10 * tens);
-        for (int units = 0; units <= 9; ++units) {
-            const int channel = 10 * tens + units;
-            setProgress(channel);
-            if (channel == 0)
-                continue;
-            // The bank is read afresh: a bank switch meanwhile reads the new bank.
-            link.SendAndWait(MemoryRecord::readRequest(win_.CurrentBank + 1, channel));
-        }
+    // Stops at the first step that sent nothing: the port failed or the
+    // application is closing.
+    bool sending = true;
+    for (int channel = 0; sending && channel <= MemoryRecord::kChannelRows; ++channel) {
+        setProgress(channel);
+        // The bank is read afresh: a bank switch meanwhile reads the new bank.
+        if (channel > 0)
+            sending = link.SendAndWait(MemoryRecord::readRequest(win_.CurrentBank + 1, channel));
     }
     // The shared rows are asked as bank A's, whatever bank is shown.
-    for (int k = 0; k < kSharedRows; ++k) {
-        link.SendAndWait(MemoryRecord::readRequest(kSharedBankByte, kFirstSharedChannel + k));
+    for (int k = 0; sending && k < kSharedRows; ++k) {
+        sending = link.SendAndWait(MemoryRecord::readRequest(kSharedBankByte, kFirstSharedChannel + k));
         setProgress(kFirstSharedChannel + k + 1);
     }
     Ui::get().beep();
@@ -84,13 +82,18 @@ void MemoryTab::PushWrite1_Action()
         if (!frame.isBuildable()) {
             // Not sent, so still to be written; the step still takes its turn.
             notBuildable << cells.at(MemoryRecord::Ch);
-            link.SendAndWait(frame);
+            if (!link.SendAndWait(frame))
+                break;
             continue;
         }
         list->SetCell(r, MemoryRecord::Flag, QString());
         const bool blank = MemoryRecord::isBlank(cells);
-        if (!link.SendAndWait(frame, blank ? StepForm::Pause : StepForm::Standard))
-            list->SetCell(r, MemoryRecord::Flag, kEdit); // the port failed: nothing went out
+        if (!link.SendAndWait(frame, blank ? StepForm::Pause : StepForm::Standard)) {
+            // Nothing went out (the port failed, or the application is
+            // closing): this row and the rest keep their marks.
+            list->SetCell(r, MemoryRecord::Flag, kEdit);
+            break;
+        }
     }
     hideProgress();
     Ui::get().beep();
@@ -114,7 +117,8 @@ void MemoryTab::_MemoryEraseallandwriteTRX_Action()
     for (int r = 0; r < MemoryRecord::kChannelRows; ++r) {
         setProgress(r);
         const int channel = MemoryRecord::channelOf({ListMem()->Cell(r, MemoryRecord::Ch)}, r);
-        link.SendAndWait(MemoryRecord::blankFrame(bank, channel), StepForm::Pause);
+        if (!link.SendAndWait(MemoryRecord::blankFrame(bank, channel), StepForm::Pause))
+            break;
     }
     hideProgress();
 }

@@ -22,9 +22,13 @@ QString &overriddenApplication()
 
 QString PreferencesFolder()
 {
-    if (!overridden().isEmpty())
-        return overridden();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = overridden().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               : overridden();
+    // A fresh account may have none yet, and every save into it would fail.
+    // Should it not be made, that save reports it.
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void SetPreferencesFolder(const QString &path) { overridden() = path; }

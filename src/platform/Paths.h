@@ -4,7 +4,7 @@
 
 namespace velk {
 
-// The user's preferences folder (~/.config on Linux).
+// The user's preferences folder (~/.config on Linux), made when missing.
 QString PreferencesFolder();
 
 // Tests point the preferences folder at a temporary one; empty restores it.

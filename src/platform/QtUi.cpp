@@ -27,7 +27,8 @@ void QtUi::beep() { QApplication::beep(); }
 
 bool QtUi::askYesNo(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+    // The one question asked is whether to erase a bank: it warns.
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

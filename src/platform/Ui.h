@@ -16,7 +16,8 @@ public:
     // exists it is an ordinary message box.
     virtual void cautionBox(const QString &text) { msgBox(text); }
     virtual void beep() = 0;
-    // Returns true for Yes. No is the default button.
+    // Returns true for Yes. The box shows the caution icon; No is the
+    // default button.
     virtual bool askYesNo(const QString &text) = 0;
     // Empty text when the user cancels.
     virtual QString openFileDialog(const QString &title) = 0;

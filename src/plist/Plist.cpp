@@ -172,11 +172,13 @@ void plist::Save(bool cleanup)
     if (unreadable_)
         return;
     if (!writeXml()) {
+        // The copy still holds old data: converting it back would hide the
+        // failure and could overwrite the original with it.
         error_ = true;
         errorMessage_ = kCannotSave;
-    }
-    if (isBinary_)
+    } else if (isBinary_) {
         writeBack();
+    }
     if (cleanup)
         Cleanup();
 }

@@ -31,8 +31,9 @@ public:
     const QString &errorMessage() const { return errorMessage_; }
 
     // Writes the whole document atomically: a failed save leaves the old
-    // file as it was. A binary document is converted back and replaces the
-    // file that was read only after that conversion succeeded. A document
+    // file as it was. A binary
+    // document is converted back and replaces the file that was read only
+    // after the copy was written and that conversion succeeded. A document
     // whose file could not be read as a property list is never written.
     void Save(bool cleanup = false);
     // Deletes the XML copy of a binary document.

@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 
 #include "app/WinConfig.h"
+#include "platform/Paths.h"
+#include "plist/Plist.h"
 #include "support/SimulatedIc7000.h"
 
 #include <QCheckBox>
@@ -83,6 +85,21 @@ TEST_F(PortDialog, OkayStoresAppliesAndOpensWithoutSendingAFrame)
     // The next transfer finds the port open and sends no transceive frame.
     EXPECT_TRUE(win->link().OpenPort());
     EXPECT_TRUE(radio.received().isEmpty());
+}
+
+// A fresh account has no preferences folder yet: the first save makes it.
+TEST_F(PortDialog, OkayOnAFreshAccountCreatesThePreferencesFolder)
+{
+    SetPreferencesFolder(dir.filePath(QStringLiteral("fresh/.config")));
+    openWindow();
+    ui.events.clear();
+    {
+        WinConfig dialog(*win);
+        dialog.SliderTicks()->setValue(4);
+        dialog.PushOkay_Action();
+    }
+    EXPECT_FALSE(ui.messages().join(QLatin1Char('|')).contains(QStringLiteral("Could not open file for saving")));
+    EXPECT_EQ(plist(preferencesFile()).root()->GetInteger(QStringLiteral("Ticks")), 4);
 }
 
 TEST_F(PortDialog, OkayWithAMissingPortReportsTheErrorCode)

@@ -127,6 +127,21 @@ TEST_F(StartUp, BaudOutsideTheListKeepsTheDesignRate)
     EXPECT_EQ(win->TX().Baud(), 10);
 }
 
+// A wait beyond the port dialog's slider would make every step of a
+// transfer last as long as it says, with no way out.
+TEST_F(StartUp, TicksOutsideTheSliderGiveTheDefaultWait)
+{
+    const struct {
+        const char *stored;
+        int tacks;
+    } cases[] = {{"1000000", 6}, {"21", 6}, {"0", 6}, {"-3", 6}, {"1", 1}, {"20", 20}, {"12", 12}};
+    for (const auto &c : cases) {
+        writePreferences(QStringLiteral("\t<key>Ticks</key>\n\t<integer>%1</integer>\n").arg(QString::fromLatin1(c.stored)));
+        openWindow();
+        EXPECT_EQ(win->link().tacks(), c.tacks) << c.stored;
+    }
+}
+
 TEST_F(StartUp, NotAPlistFileIsReportedAndLeftAlone)
 {
     {

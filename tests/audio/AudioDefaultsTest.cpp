@@ -186,7 +186,11 @@ TEST_F(AudioDefaults, AFileThatIsNoPropertyListIsNeitherWrittenNorLoaded)
 
 TEST_F(AudioDefaults, SaveIntoAFolderThatCannotBeWrittenTellsTheUser)
 {
-    SetPreferencesFolder(dir.filePath(QStringLiteral("gone/deeper")));
+    // A missing folder is made; one below a plain file cannot be.
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetPreferencesFolder(dir.filePath(QStringLiteral("blocker/deeper")));
     click("PushSave7");
     EXPECT_EQ(ui.events, QStringList{QStringLiteral("msg:Could not open file for saving")});
     EXPECT_FALSE(QFileInfo::exists(PreferencesFile()));

@@ -3,37 +3,73 @@
 #include "link/CivFrame.h"
 #include "platform/Events.h"
 
+#include <functional>
+
 namespace velk::test {
 namespace {
 
 class PortFailureTest : public LinkFixture {};
 
-// The transceiver's interface unplugged in the middle of a transfer: the
-// link closes the port, says so once, and the rest of the transfer sends
-// nothing instead of hanging.
-TEST_F(PortFailureTest, TransferStopsSendingWhenTheDeviceVanishes)
+// The transceiver's interface unplugged, or a far end that holds every
+// frame back by flow control, in the middle of a transfer: the link closes
+// the port, says so once, and the rest of the transfer sends nothing instead
+// of hanging or sending held frames unpaced later.
+TEST_F(PortFailureTest, TransferStopsSendingWhenThePortStopsTakingFrames)
 {
-    openQuietly();
-    ASSERT_TRUE(link.SendAndWait(CivFrame(0x03)));
-    radio.vanish();
-    int sent = 0;
-    for (int step = 0; step < 107; ++step)
-        sent += link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(step)) ? 1 : 0;
-    DoEvents(20);
-    EXPECT_EQ(sent, 0);
-    EXPECT_FALSE(link.PortIsOpen());
-    EXPECT_FALSE(link.TX().isOpen());
-    EXPECT_EQ(status.texts, QStringList{"COM Port closed"});
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("COM Port closed\n\n")));
-    EXPECT_EQ(ui.beeps(), 0);
+    const struct {
+        const char *name;
+        bool xon;
+        std::function<void(SimulatedIc7000 &)> fault;
+        QString reason; // empty: any
+    } cases[] = {
+        {"device vanishes", false, [](SimulatedIc7000 &r) { r.vanish(); }, {}},
+        {"XOFF holds every frame", true, [](SimulatedIc7000 &r) { r.send(QByteArray(1, '\x13')); },
+         QString::number(QSerialPort::TimeoutError) + QStringLiteral(" -  TimeoutError")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedIc7000 radio;
+        radio.setSilent(true);
+        RecordingStatus status;
+        CivLink link{&status};
+        link.setTacks(1);
+        link.TX().setPort(radio.slavePath());
+        link.TX().setXON(c.xon);
+        ASSERT_TRUE(link.OpenPort());
+        ASSERT_TRUE(link.SendAndWait(CivFrame(0x03)));
+        radio.clearReceived();
+        status.texts.clear();
+        ui.events.clear();
 
-    // The next transfer tries the port again. (The vanished line's name may
-    // already belong to another test's terminal, so ask for one that is
-    // surely missing.)
-    link.TX().setPort(missingPort());
-    EXPECT_FALSE(link.OpenPort());
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("Can't open COM Port\n\n101 -  PortNotFound"));
+        c.fault(radio);
+        DoEvents(20);
+        int sent = 0;
+        for (int step = 0; step < 107; ++step)
+            sent += link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(step)) ? 1 : 0;
+        DoEvents(20);
+        EXPECT_EQ(sent, 0);
+        EXPECT_FALSE(link.PortIsOpen());
+        EXPECT_FALSE(link.TX().isOpen());
+        EXPECT_EQ(status.texts, QStringList{"COM Port closed"});
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("COM Port closed\n\n")));
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(ui.messages().first(), QStringLiteral("COM Port closed\n\n") + c.reason);
+        }
+        EXPECT_EQ(ui.beeps(), 0);
+        if (c.xon) { // the held frame is gone for good
+            radio.send(QByteArray(1, '\x11'));
+            DoEvents(50);
+            EXPECT_TRUE(radio.received().isEmpty());
+        }
+
+        // The next transfer tries the port again. (The vanished line's name
+        // may already belong to another test's terminal, so ask for one that
+        // is surely missing.)
+        link.TX().setPort(missingPort());
+        EXPECT_FALSE(link.OpenPort());
+        EXPECT_EQ(ui.messages().last(), QStringLiteral("Can't open COM Port\n\n101 -  PortNotFound"));
+    }
 }
 
 TEST_F(PortFailureTest, PortLostWhileIdleIsClosedOnce)

@@ -4,6 +4,7 @@
 #include "platform/Events.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 
 namespace velk::test {
@@ -145,6 +146,31 @@ TEST_F(RequestStepTest, LineFaultsReachTheReceiveSideAsTheyHappen)
         radio.setGarbage({});
         radio.setSilent(false);
     }
+}
+
+// Quitting ends every event loop and makes the later ones return at once.
+// A transfer running then must stop sending, not go on back to back.
+TEST_F(RequestStepTest, NothingIsSentOnceTheApplicationQuits)
+{
+    openQuietly();
+    int sent = 0;
+    QTimer::singleShot(0, [&] {
+        for (int channel = 1; channel <= 99; ++channel) {
+            if (channel == 4) // the user quits during this step's wait
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            if (!link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(channel)))
+                break;
+            ++sent;
+        }
+    });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(link.closing());
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(radio.receivedFrames().size(), 4);
+    EXPECT_FALSE(link.OpenPort());
+    EXPECT_FALSE(link.SendAndWait(CivFrame(0x03), StepForm::Bare));
+    EXPECT_EQ(radio.receivedFrames().size(), 4);
 }
 
 // A late answer is handled in a later wait, whichever it is.

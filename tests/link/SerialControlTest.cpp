@@ -73,8 +73,9 @@ TEST(SerialControl, OpensWhateverLinesAndFlowControlAreAskedFor)
     }
 }
 
-// A frame held back by XOFF: the wait gives up in time, and the frame
-// leaves once the far end sends XON.
+// A frame held back by XOFF: the wait gives up in time and drops the frame,
+// which must not reach the far end unpaced once it sends XON; the port
+// counts as failed.
 TEST(SerialControl, XmitWaitEndsWhenFlowControlHoldsTheFrame)
 {
     test::SimulatedIc7000 radio;
@@ -88,10 +89,13 @@ TEST(SerialControl, XmitWaitEndsWhenFlowControlHoldsTheFrame)
     tx.Write(frame);
     EXPECT_FALSE(tx.XmitWait());
     EXPECT_TRUE(radio.received().isEmpty());
+    EXPECT_TRUE(tx.hasFailed());
+    EXPECT_EQ(tx.LastErrorCode(), int(QSerialPort::TimeoutError));
+    EXPECT_EQ(tx.FailureText(), QStringLiteral("TimeoutError"));
 
     radio.send(QByteArray(1, '\x11'));
     DoEvents(50);
-    EXPECT_EQ(radio.received(), frame);
+    EXPECT_TRUE(radio.received().isEmpty());
 }
 
 } // namespace

@@ -14,6 +14,13 @@ void MemoryTabFixture::SetUp()
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(radio.isValid());
     SetPreferencesFolder(dir.path());
+    makeWindow();
+}
+
+void MemoryTabFixture::makeWindow()
+{
+    tab = nullptr;
+    win.reset();
     win = std::make_unique<WinMain>();
     auto owned = std::make_unique<MemoryTab>(*win);
     tab = owned.get();

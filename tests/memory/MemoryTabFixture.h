@@ -20,6 +20,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A new main window with the memory tab, in place of the one before.
+    void makeWindow();
+
     ListBox *list() const { return tab->ListMem(); }
     QStringList rowCells(int row) const;
     // Columns 1 to 19 of a row, written "name|qrg|mode|...".

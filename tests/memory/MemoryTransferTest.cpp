@@ -6,10 +6,15 @@
 #include "platform/Events.h"
 #include "platform/ListBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <functional>
 
 namespace velk::test {
 namespace {
@@ -171,6 +176,72 @@ TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)
     EXPECT_FALSE(win->link().PortIsOpen());
 }
 
+// A frame held back by flow control beyond its bound did not go out: its row
+// keeps the mark, the port counts as failed and is closed, and the user is
+// told once.
+TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenFlowControlHoldsAFrame)
+{
+    for (int r = 0; r < 10; ++r)
+        setRow(r, QStringLiteral("CH|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+    radio.setSilent(true);
+    win->TX().setXON(true);
+    openPort();
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 4)
+            radio.send(QByteArray(1, '\x13')); // XOFF
+    });
+
+    click("PushWrite1");
+    DoEvents(20);
+
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
+    for (int r = 4; r < 10; ++r)
+        EXPECT_EQ(list()->Cell(r, 19), QStringLiteral("Edit")) << r;
+    EXPECT_FALSE(win->link().PortIsOpen());
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("COM Port closed\n\n%1 -  TimeoutError")
+                                             .arg(int(QSerialPort::TimeoutError))});
+    radio.send(QByteArray(1, '\x11')); // XON: the held frame is gone
+    DoEvents(50);
+    EXPECT_EQ(memoryFrames().size(), 4);
+}
+
+// Closing the window while a transfer runs quits the application: every
+// later wait would return at once, so the transfer stops instead of sending
+// the rest back to back.
+TEST_F(MemoryTransfer, ClosingTheWindowStopsTheTransfer)
+{
+    const struct {
+        const char *what;
+        std::function<void()> run;
+    } transfers[] = {
+        {"read", [this] { click("PushRead1"); }},
+        {"write", [this] { click("PushWrite1"); }},
+        {"erase", [this] {
+             ui.yesNoAnswers = {true};
+             win->chooseMenuItem(QStringLiteral("MemoryEraseallandwriteTRX"));
+         }},
+    };
+    for (const auto &t : transfers) {
+        SCOPED_TRACE(t.what);
+        makeWindow();
+        for (int r = 0; r < 107; ++r)
+            setRow(r, QStringLiteral("CH|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+        openPort();
+        QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+            if (value == 5)
+                win->close();
+        });
+        QTimer::singleShot(0, t.run);
+        QApplication::exec();
+
+        EXPECT_TRUE(win->link().closing());
+        // The frame of the step in whose wait the window closed went out.
+        EXPECT_LE(memoryFrames().size(), 6);
+        EXPECT_FALSE(win->link().OpenPort());
+    }
+}
+
 TEST_F(MemoryTransfer, NothingHappensWhenThePortCannotBeOpened)
 {
     const struct {
@@ -215,6 +286,9 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     store.setRecord(3, 7, hex(kLocalRecord));
     store.setRecord(3, 100, hex(kLocalRecord));
     store.setRecord(4, 7, hex(kSplitRecord));
+    // Bank D's channels as the user left them, one still to be written.
+    win->ListBackUp(3)->SetCell(20, MemoryRecord::Name, QStringLiteral("KEEP"));
+    win->ListBackUp(3)->SetCell(30, MemoryRecord::Flag, QStringLiteral("Edit"));
     tab->PopBank()->setCurrentIndex(2);
     openPort();
     ui.yesNoAnswers = {true};
@@ -238,6 +312,59 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     EXPECT_EQ(store.record(3, 100), hex(kLocalRecord));
     EXPECT_EQ(store.record(4, 7), hex(kSplitRecord));
     EXPECT_TRUE(win->ProgressMem()->isHidden());
+    // The echoes of bank C's blanks stay out of bank D's rows.
+    DoEvents(100);
+    EXPECT_EQ(list()->Cell(20, MemoryRecord::Name), QStringLiteral("KEEP"));
+    EXPECT_EQ(list()->Cell(30, MemoryRecord::Flag), QStringLiteral("Edit"));
+}
+
+// Replies and echoes name their bank: only the shown bank's channels and the
+// rows every bank shares are taken, so nothing of a bank left during a read
+// or an erase lands in the next one.
+TEST_F(MemoryTransfer, RepliesOfAnotherBankLeaveTheShownBankAlone)
+{
+    const struct {
+        const char *name;
+        const char *frame;
+        int row;
+        bool taken;
+    } cases[] = {
+        {"shown bank", "FE FE 00 70 1A 00 02 00 05 FF FD", 4, true},
+        {"bank A while B is shown", "FE FE 00 70 1A 00 01 00 05 FF FD", 4, false},
+        {"bank E", "FE FE 00 70 1A 00 05 00 99 FF FD", 98, false},
+        {"no bank at all", "FE FE 00 70 1A 00 00 00 07 FF FD", 6, false},
+        {"scan edge asked as bank A", "FE FE 00 70 1A 00 01 01 00 FF FD", 99, true},
+        {"call channel in bank D's frame", "FE FE 00 70 1A 00 04 01 07 FF FD", 106, true},
+    };
+    tab->PopBank()->setCurrentIndex(1);
+    openPort();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setRow(c.row, QStringLiteral("OLD|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
+        radio.send(hex(c.frame));
+        DoEvents(50);
+        EXPECT_EQ(list()->Cell(c.row, MemoryRecord::Name), c.taken ? QStringLiteral("Blank") : QStringLiteral("OLD"));
+        EXPECT_EQ(list()->Cell(c.row, MemoryRecord::Flag), c.taken ? QString() : QStringLiteral("Edit"));
+    }
+    EXPECT_TRUE(ui.events.isEmpty());
+}
+
+// A transceiver that answers late: the answers of bank A arrive after the
+// user has moved on to bank B and must not fill bank B.
+TEST_F(MemoryTransfer, LateAnswersOfTheOldBankDoNotFillTheNewOne)
+{
+    store.setRecord(1, 3, hex(kLocalRecord));
+    radio.setLateMs(150);
+    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
+        if (value == 4)
+            tab->PopBank()->setCurrentIndex(1);
+    });
+
+    click("PushRead1");
+    DoEvents(300);
+
+    EXPECT_EQ(win->CurrentBank, 1);
+    EXPECT_EQ(list()->Cell(2, MemoryRecord::Name), QStringLiteral("Blank"));
 }
 
 TEST_F(MemoryTransfer, ChannelsOutsideTheListAreRefusedWithAMessage)

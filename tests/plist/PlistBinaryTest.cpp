@@ -28,10 +28,10 @@ protected:
     }
 
     // A binary file made by the converter itself from an XML one.
-    QString binaryFile(const QString &name)
+    QString binaryFile(const QString &name, int ticks = 6)
     {
-        const QString file = writeLines(name, document({"\t<key>Ticks</key>", "\t<integer>6</integer>", "\t<key>Call</key>",
-                                                        "\t<string>DL1ABC</string>"}));
+        const QString file = writeLines(name, document({"\t<key>Ticks</key>", QString("\t<integer>%1</integer>").arg(ticks),
+                                                        "\t<key>Call</key>", "\t<string>DL1ABC</string>"}));
         QString why;
         EXPECT_TRUE(PlistConverter::Convert(file, PlistConverter::Format::Binary, &why)) << why.toStdString();
         EXPECT_TRUE(bytes(file).startsWith("bplist"));
@@ -68,17 +68,32 @@ TEST_F(PlistBinary, ReadThroughACopyAndWrittenBackAsBinary)
     EXPECT_TRUE(bytes(file).startsWith("bplist"));
 }
 
+// A converter that fails, and one that exits 0 without converting anything
+// (plistutil does so for some inputs): either is reported, and the file is
+// left as it was.
 TEST_F(PlistBinary, ConverterThatFailsOnReadingLeavesTheFile)
 {
-    const QString file = binaryFile("b.plist");
-    const QByteArray before = bytes(file);
-    ConverterChoice failing("/bin/false", PlistConverter::Tool::Plistutil);
-    plist doc(file);
-    EXPECT_TRUE(doc.error());
-    EXPECT_TRUE(doc.errorMessage().startsWith("Could not convert " + file)) << doc.errorMessage().toStdString();
-    doc.root()->SetInteger("Ticks", 1);
-    doc.Save();
-    EXPECT_EQ(bytes(file), before);
+    const struct {
+        const char *name;
+        const char *program;
+        PlistConverter::Tool tool;
+    } cases[] = {
+        {"exits 1", "/bin/false", PlistConverter::Tool::Plistutil},
+        {"exits 0, writes nothing", "/bin/true", PlistConverter::Tool::Plistutil},
+        {"exits 0, leaves the file binary", "/bin/true", PlistConverter::Tool::Plutil},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = binaryFile("b.plist");
+        const QByteArray before = bytes(file);
+        ConverterChoice failing(c.program, c.tool);
+        plist doc(file);
+        EXPECT_TRUE(doc.error());
+        EXPECT_TRUE(doc.errorMessage().startsWith("Could not convert " + file)) << doc.errorMessage().toStdString();
+        doc.root()->SetInteger("Ticks", 1);
+        doc.Save();
+        EXPECT_EQ(bytes(file), before);
+    }
 }
 
 TEST_F(PlistBinary, MissingConverterIsAnError)
@@ -90,25 +105,61 @@ TEST_F(PlistBinary, MissingConverterIsAnError)
     EXPECT_TRUE(doc.errorMessage().startsWith("Could not convert ")) << doc.errorMessage().toStdString();
 }
 
-// The original is replaced only once the conversion back has worked.
+// The original is replaced only once the conversion back has worked; a
+// converter that exits 0 and writes nothing has not worked.
 TEST_F(PlistBinary, ConverterThatFailsOnSavingLeavesTheOriginal)
 {
     if (plistutil.isEmpty())
         GTEST_SKIP() << "needs plistutil";
+    const struct {
+        const char *name;
+        const char *toBinary; // the script's answer to a conversion to binary
+        const char *reported;
+    } cases[] = {
+        {"exits 3", "exit 3", "exit status 3"},
+        {"exits 0, writes nothing", "exit 0", "did not convert"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = binaryFile("b.plist");
+        const QByteArray before = bytes(file);
+        const QString script = write("xml-only", (QString("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) ") + c.toBinary
+                                                  + ";; esac\nexec " + plistutil + " \"$@\"\n")
+                                                     .toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ConverterChoice xmlOnly(script, PlistConverter::Tool::Plistutil);
+        plist doc(file);
+        ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+        doc.root()->SetInteger("Ticks", 9);
+        doc.Save();
+        EXPECT_TRUE(doc.error());
+        EXPECT_TRUE(doc.errorMessage().contains(c.reported)) << doc.errorMessage().toStdString();
+        EXPECT_EQ(bytes(file), before);
+    }
+}
+
+// Writing the copy fails part way (a full disk): the old copy must not be
+// converted back over the original, which another program may have saved
+// meanwhile.
+TEST_F(PlistBinary, FailedWriteOfTheCopyLeavesTheOriginal)
+{
     const QString file = binaryFile("b.plist");
-    const QByteArray before = bytes(file);
-    const QString script = write("xml-only", ("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) exit 3;; esac\nexec " +
-                                              plistutil + " \"$@\"\n")
-                                                 .toUtf8());
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ConverterChoice xmlOnly(script, PlistConverter::Tool::Plistutil);
     plist doc(file);
     ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
-    doc.root()->SetInteger("Ticks", 9);
-    doc.Save();
+    const QString newer = binaryFile("newer.plist", 7);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::copy(newer, file));
+    const QByteArray saved = bytes(file);
+
+    for (int i = 0; i < 2000; ++i)
+        doc.root()->SetString(QString("Key.%1").arg(i), "some text to fill the file");
+    {
+        FileSizeLimit limit(4096); // the small binary form still fits
+        doc.Save();
+    }
     EXPECT_TRUE(doc.error());
-    EXPECT_TRUE(doc.errorMessage().contains("exit status 3")) << doc.errorMessage().toStdString();
-    EXPECT_EQ(bytes(file), before);
+    EXPECT_EQ(doc.errorMessage(), "Could not open file for saving");
+    EXPECT_EQ(bytes(file), saved);
 }
 
 // plistutil turns such a file into an empty property list without a

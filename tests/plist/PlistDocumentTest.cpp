@@ -6,8 +6,6 @@
 
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace velk::test {
 namespace {
@@ -109,28 +107,6 @@ TEST_F(PlistDocument, FolderThatCannotBeWritten)
     EXPECT_EQ(doc.errorMessage(), "Could not open file for saving");
     EXPECT_EQ(bytes(blocker), "plain");
 }
-
-// Lowers the file size limit of this process, which root cannot write past.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(PlistDocument, SaveThatFailsPartWayLeavesTheOldFile)
 {
