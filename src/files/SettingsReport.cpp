@@ -28,18 +28,18 @@ constexpr int kLabelField = 24;
 
 // Cells of a memory row and their widths; a width of 0 is a blank of its
 // own, a negative width is right-aligned.
-struct Piece {
+struct Field {
     int column;
     int width;
 };
-const Piece kReceiveSide[] = {{2, -11}, {-1, 0}, {3, 7}, {4, 4}, {5, 6}, {6, 6}, {7, 4}, {8, 4}, {9, 5}, {10, 4}};
-const Piece kTransmitSide[] = {{12, -11}, {-1, 0}, {13, 7}, {14, 4}, {15, 6}, {16, 6}, {17, 4}, {18, 4}};
+const Field kReceiveSide[] = {{2, -11}, {-1, 0}, {3, 7}, {4, 4}, {5, 6}, {6, 6}, {7, 4}, {8, 4}, {9, 5}, {10, 4}};
+const Field kTransmitSide[] = {{12, -11}, {-1, 0}, {13, 7}, {14, 4}, {15, 6}, {16, 6}, {17, 4}, {18, 4}};
 constexpr int kNameColumn = 1;
 constexpr int kNameWidth = 11;
 constexpr int kSplitColumn = 11;
 
 // A register row: label, frequency, one blank, then the left-aligned cells.
-const Piece kRegisterCells[] = {{1, -11}, {-1, 0}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 5}};
+const Field kRegisterCells[] = {{1, -11}, {-1, 0}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 5}};
 
 QString textOf(const QWidget *w)
 {
@@ -52,10 +52,10 @@ QString textOf(const QWidget *w)
     return {};
 }
 
-QString pieces(const ListBox &list, int row, const Piece *first, const Piece *last)
+QString fields(const ListBox &list, int row, const Field *first, const Field *last)
 {
     QString line;
-    for (const Piece *p = first; p != last; ++p) {
+    for (const Field *p = first; p != last; ++p) {
         if (p->width == 0)
             line += QLatin1Char(' ');
         else if (p->width < 0)
@@ -70,9 +70,9 @@ QString channelBody(const ListBox &list, int row, bool trimName)
 {
     const QString name = list.Cell(row, kNameColumn);
     QString line = FillRight(trimName ? name.trimmed() : name, kNameWidth);
-    line += pieces(list, row, std::begin(kReceiveSide), std::end(kReceiveSide));
+    line += fields(list, row, std::begin(kReceiveSide), std::end(kReceiveSide));
     if (SameText(list.Cell(row, kSplitColumn), "On"))
-        line += pieces(list, row, std::begin(kTransmitSide), std::end(kTransmitSide));
+        line += fields(list, row, std::begin(kTransmitSide), std::end(kTransmitSide));
     return line;
 }
 
@@ -217,7 +217,7 @@ void Report::registers()
     if (const ListBox *vfo = list("ListVFO"))
         for (int r = 0; r < kRegisterRows && r < vfo->ListCount(); ++r)
             lines << FillLeft(vfo->Cell(r, 0) + QStringLiteral(":  "), 9)
-                         + pieces(*vfo, r, std::begin(kRegisterCells), std::end(kRegisterCells)) + vfo->Cell(r, 8);
+                         + fields(*vfo, r, std::begin(kRegisterCells), std::end(kRegisterCells)) + vfo->Cell(r, 8);
     lines << QString();
 }
 
