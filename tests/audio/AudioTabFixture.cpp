@@ -2,6 +2,7 @@
 
 #include "platform/ControlFactory.h"
 #include "platform/Paths.h"
+#include "support/TabWindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -35,14 +36,10 @@ void AudioTabFixture::SetUp()
     ASSERT_TRUE(radio.isValid());
     SetPreferencesFolder(dir.path());
     win = std::make_unique<WinMain>();
-    auto owned = std::make_unique<AudioTab>(*win);
-    tab = owned.get();
-    win->addTab(std::move(owned));
+    tab = AddTab<AudioTab>(*win);
     if (withPartner())
         win->addTab(std::make_unique<PartnerTab>(*win));
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

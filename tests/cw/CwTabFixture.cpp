@@ -4,6 +4,7 @@
 #include "platform/ControlFactory.h"
 #include "platform/Events.h"
 #include "platform/Paths.h"
+#include "support/TabWindow.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -36,17 +37,13 @@ void CwTabFixture::build(bool withPartners)
     ASSERT_TRUE(radio.isValid());
     SetPreferencesFolder(dir.path());
     win = std::make_unique<WinMain>();
-    auto owned = std::make_unique<CwTab>(*win);
-    tab = owned.get();
-    win->addTab(std::move(owned));
+    tab = AddTab<CwTab>(*win);
     if (withPartners) {
         auto stand = std::make_unique<SetupPartners>(*win);
         partners = stand.get();
         win->addTab(std::move(stand));
     }
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ControlFactory.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
+#include "support/TabWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -161,9 +162,7 @@ void FilesFixture::openStandInWindow()
     win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<StandInTab>(*win, presses));
     win->addTab(std::make_unique<AllSettings>(*win));
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

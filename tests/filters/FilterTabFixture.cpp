@@ -1,6 +1,7 @@
 #include "FilterTabFixture.h"
 
 #include "platform/Paths.h"
+#include "support/TabWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,12 +15,8 @@ void FilterTabFixture::SetUp()
     ASSERT_TRUE(radio.isValid());
     SetPreferencesFolder(dir.path());
     win = std::make_unique<WinMain>();
-    auto owned = std::make_unique<FilterTab>(*win);
-    tab = owned.get();
-    win->addTab(std::move(owned));
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    tab = AddTab<FilterTab>(*win);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

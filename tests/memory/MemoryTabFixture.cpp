@@ -4,6 +4,7 @@
 #include "platform/Events.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
+#include "support/TabWindow.h"
 
 #include <QElapsedTimer>
 
@@ -22,12 +23,8 @@ void MemoryTabFixture::makeWindow()
     tab = nullptr;
     win.reset();
     win = std::make_unique<WinMain>();
-    auto owned = std::make_unique<MemoryTab>(*win);
-    tab = owned.get();
-    win->addTab(std::move(owned));
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    tab = AddTab<MemoryTab>(*win);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "registers/RegisterContents.h"
+#include "support/TabWindow.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -18,12 +19,8 @@ void RegisterTabFixture::SetUp()
     SetPreferencesFolder(dir.path());
     SetApplicationFolder(dir.path());
     win = std::make_unique<WinMain>();
-    auto owned = std::make_unique<RegisterTab>(*win);
-    tab = owned.get();
-    win->addTab(std::move(owned));
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    tab = AddTab<RegisterTab>(*win);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

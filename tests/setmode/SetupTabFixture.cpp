@@ -2,6 +2,7 @@
 
 #include "platform/Events.h"
 #include "platform/Paths.h"
+#include "support/TabWindow.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,12 +20,8 @@ void SetupTabFixture::SetUp()
     SetPreferencesFolder(dir.path());
     win = std::make_unique<WinMain>();
     addOtherTabs();
-    auto owned = std::make_unique<SetupTab>(*win);
-    tab = owned.get();
-    win->addTab(std::move(owned));
-    win->Open();
-    win->TX().setPort(radio.slavePath());
-    win->link().setTacks(1);
+    tab = AddTab<SetupTab>(*win);
+    OpenOnLine(*win, radio);
     ui.events.clear(); // the missing preferences file
 }
 

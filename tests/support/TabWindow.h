@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/WinMain.h"
+#include "support/SimulatedIc7000.h"
+
+#include <memory>
+#include <utility>
+
+namespace velk::test {
+
+// Adds a tab of type T to the window, which owns it, and returns it.
+template <class T, class... Args>
+T *AddTab(WinMain &win, Args &&...args)
+{
+    auto owned = std::make_unique<T>(win, std::forward<Args>(args)...);
+    T *tab = owned.get();
+    win.addTab(std::move(owned));
+    return tab;
+}
+
+// Opens the window with its port on the simulated radio's line and the
+// shortest step wait, as every transfer test runs.
+inline void OpenOnLine(WinMain &win, const SimulatedIc7000 &radio)
+{
+    win.Open();
+    win.TX().setPort(radio.slavePath());
+    win.link().setTacks(1);
+}
+
+} // namespace velk::test
