@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "support/SimulatedAudioStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 #include "TransferTiming.h"
 
 #include <QPushButton>
@@ -28,9 +29,7 @@ struct Bench {
         velk::SetPreferencesFolder(dir.path());
         win = std::make_unique<velk::WinMain>();
         win->addTab(std::make_unique<velk::AudioTab>(*win));
-        win->Open();
-        win->TX().setPort(radio.slavePath());
-        win->link().setTacks(kTacks);
+        velk::test::OpenOnLine(*win, radio, kTacks);
     }
     ~Bench() { velk::SetPreferencesFolder(QString()); }
 

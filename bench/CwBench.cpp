@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "support/SimulatedCwStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 #include "TransferTiming.h"
 
 #include <QPushButton>
@@ -27,12 +28,8 @@ struct Bench {
     {
         velk::SetPreferencesFolder(dir.path());
         win = std::make_unique<velk::WinMain>();
-        auto owned = std::make_unique<velk::CwTab>(*win);
-        tab = owned.get();
-        win->addTab(std::move(owned));
-        win->Open();
-        win->TX().setPort(radio.slavePath());
-        win->link().setTacks(kTacks);
+        tab = velk::test::AddTab<velk::CwTab>(*win);
+        velk::test::OpenOnLine(*win, radio, kTacks);
         tab->PushDefault4_Action(); // every memory holds text
     }
     ~Bench() { velk::SetPreferencesFolder(QString()); }

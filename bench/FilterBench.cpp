@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "support/SimulatedFilterStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 #include "TransferTiming.h"
 
 #include <QPushButton>
@@ -27,12 +28,8 @@ struct Bench {
     {
         velk::SetPreferencesFolder(dir.path());
         win = std::make_unique<velk::WinMain>();
-        auto owned = std::make_unique<velk::FilterTab>(*win);
-        tab = owned.get();
-        win->addTab(std::move(owned));
-        win->Open();
-        win->TX().setPort(radio.slavePath());
-        win->link().setTacks(kTacks);
+        tab = velk::test::AddTab<velk::FilterTab>(*win);
+        velk::test::OpenOnLine(*win, radio, kTacks);
         tab->PushDefault2_Action();
         tab->PushDefault3_Action();
     }

@@ -7,6 +7,7 @@
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 #include "support/SimulatedMemoryStore.h"
 #include "TransferTiming.h"
 
@@ -29,12 +30,8 @@ struct Bench {
     {
         velk::SetPreferencesFolder(dir.path());
         win = std::make_unique<velk::WinMain>();
-        auto owned = std::make_unique<velk::MemoryTab>(*win);
-        tab = owned.get();
-        win->addTab(std::move(owned));
-        win->Open();
-        win->TX().setPort(radio.slavePath());
-        win->link().setTacks(kTacks);
+        tab = velk::test::AddTab<velk::MemoryTab>(*win);
+        velk::test::OpenOnLine(*win, radio, kTacks);
     }
     ~Bench() { velk::SetPreferencesFolder(QString()); }
 

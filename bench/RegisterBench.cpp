@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "registers/RegisterTab.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 #include "support/SimulatedRegisterStore.h"
 #include "TransferTiming.h"
 
@@ -32,12 +33,8 @@ struct Bench {
     {
         velk::SetPreferencesFolder(dir.path());
         win = std::make_unique<velk::WinMain>();
-        auto owned = std::make_unique<velk::RegisterTab>(*win);
-        tab = owned.get();
-        win->addTab(std::move(owned));
-        win->Open();
-        win->TX().setPort(radio.slavePath());
-        win->link().setTacks(kTacks);
+        tab = velk::test::AddTab<velk::RegisterTab>(*win);
+        velk::test::OpenOnLine(*win, radio, kTacks);
     }
     ~Bench() { velk::SetPreferencesFolder(QString()); }
 

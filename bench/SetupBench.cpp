@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "setmode/SetupTab.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 #include "support/SimulatedSetupStore.h"
 #include "TransferTiming.h"
 
@@ -27,12 +28,8 @@ struct Bench {
     {
         velk::SetPreferencesFolder(dir.path());
         win = std::make_unique<velk::WinMain>();
-        auto owned = std::make_unique<velk::SetupTab>(*win);
-        tab = owned.get();
-        win->addTab(std::move(owned));
-        win->Open();
-        win->TX().setPort(radio.slavePath());
-        win->link().setTacks(kTacks);
+        tab = velk::test::AddTab<velk::SetupTab>(*win);
+        velk::test::OpenOnLine(*win, radio, kTacks);
         tab->PushDefault_Action();
     }
     ~Bench() { velk::SetPreferencesFolder(QString()); }

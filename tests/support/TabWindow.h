@@ -18,13 +18,13 @@ T *AddTab(WinMain &win, Args &&...args)
     return tab;
 }
 
-// Opens the window with its port on the simulated radio's line and the
-// shortest step wait, as every transfer test runs.
-inline void OpenOnLine(WinMain &win, const SimulatedIc7000 &radio)
+// Opens the window with its port on the simulated radio's line; transfer
+// tests run with the shortest step wait.
+inline void OpenOnLine(WinMain &win, const SimulatedIc7000 &radio, int tacks = 1)
 {
     win.Open();
     win.TX().setPort(radio.slavePath());
-    win.link().setTacks(1);
+    win.link().setTacks(tacks);
 }
 
 } // namespace velk::test
