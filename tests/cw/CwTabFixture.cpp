@@ -2,11 +2,8 @@
 
 #include "cw/CwItems.h"
 #include "platform/ControlFactory.h"
-#include "platform/Events.h"
 #include "platform/Paths.h"
-#include "support/TabWindow.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 
 namespace velk::test {
@@ -87,17 +84,5 @@ QStringList CwTabFixture::snapshot() const
 }
 
 QByteArray CwTabFixture::hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
-
-bool CwTabFixture::waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        DoEvents(10);
-    }
-    return true;
-}
 
 } // namespace velk::test

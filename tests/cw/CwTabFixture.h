@@ -5,6 +5,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedCwStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/TabWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,7 +44,6 @@ protected:
     // Every control of the tab's table: "EditCW.1=TEXT" or "PopPitch=60".
     QStringList snapshot() const;
     static QByteArray hex(const char *text);
-    static bool waitFor(const std::function<bool()> &done);
 
     QTemporaryDir dir;
     RecordingUi ui;

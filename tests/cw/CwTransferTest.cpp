@@ -94,7 +94,7 @@ TEST_F(CwTransfer, ReadFillsEveryControlFromTheRadio)
         store.setKeyer(n, QByteArray("  ") + kKeyers[n - 1] + " ");
 
     click("PushRead4");
-    ASSERT_TRUE(waitFor([&] { return pop("PopRTTYKey")->currentIndex() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return pop("PopRTTYKey")->currentIndex() == 1; }));
 
     EXPECT_EQ(snapshot(), shownSettings());
     EXPECT_EQ(partners->partner(12)->currentIndex(), 1);
@@ -125,7 +125,7 @@ TEST_F(CwTransfer, ReadLeavesARefusedItemAndEmptiesAnUnansweredMemory)
     store.setValue("1A 05 00 12", 0);
 
     click("PushRead4");
-    ASSERT_TRUE(waitFor([&] { return pop("PopRTTYKey")->currentIndex() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return pop("PopRTTYKey")->currentIndex() == 0; }));
 
     EXPECT_EQ(pop("PopCWAbv")->currentIndex(), 3);
     EXPECT_EQ(edit("EditCW", 3)->text(), QString());

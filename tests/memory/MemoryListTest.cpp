@@ -171,7 +171,7 @@ TEST_F(MemoryList, BurstOfDragsRenumbersOnceAfterTheLast)
     ASSERT_TRUE(list()->DropSelectedRows(0));
     EXPECT_GT(win->TimerListMem.remainingTime(), 900); // the countdown starts again
 
-    ASSERT_TRUE(waitFor([&] { return renumberings > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return renumberings > 0; }));
     DoEvents(50);
     EXPECT_EQ(renumberings, 1);
     EXPECT_FALSE(win->TimerListMem.isActive());

@@ -1,12 +1,8 @@
 #include "MemoryTabFixture.h"
 
 #include "memory/MemoryRecord.h"
-#include "platform/Events.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
-#include "support/TabWindow.h"
-
-#include <QElapsedTimer>
 
 namespace velk::test {
 
@@ -63,18 +59,6 @@ QList<QByteArray> MemoryTabFixture::memoryFrames()
         if (frame.startsWith(QByteArray::fromHex("FEFE70001A00")))
             frames << frame;
     return frames;
-}
-
-bool MemoryTabFixture::waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        DoEvents(10);
-    }
-    return true;
 }
 
 } // namespace velk::test

@@ -5,6 +5,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedIc7000.h"
 #include "support/SimulatedMemoryStore.h"
+#include "support/TabWindow.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -32,7 +33,6 @@ protected:
     // The memory frames (1A 00) the radio received, in order.
     QList<QByteArray> memoryFrames();
     // Processes events until done() or a generous deadline.
-    static bool waitFor(const std::function<bool()> &done);
 
     QTemporaryDir dir;
     RecordingUi ui;

@@ -93,7 +93,7 @@ TEST_F(MemoryTransfer, WriteAllThenReadBackGivesTheSameBank)
     radio.clearReceived();
     ui.events.clear();
     click("PushRead1");
-    ASSERT_TRUE(waitFor([&] { return list()->Cell(106, 1) != QStringLiteral("gone"); }));
+    ASSERT_TRUE(WaitFor([&] { return list()->Cell(106, 1) != QStringLiteral("gone"); }));
 
     for (int r = 0; r < 107; ++r) {
         QStringList want = written[r];
@@ -374,7 +374,7 @@ TEST_F(MemoryTransfer, ChannelsOutsideTheListAreRefusedWithAMessage)
     radio.send(hex("FE FE 00 70 1A 00 01 00 00 FF FD"));
     radio.send(hex("FE FE 00 70 1A 00 01 01 08 FF FD"));
 
-    ASSERT_TRUE(waitFor([&] { return ui.messages().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return ui.messages().size() == 2; }));
     EXPECT_EQ(ui.events, QStringList({"beep", "msg:-1 Memory out of bounds ", "beep", "msg:107 Memory out of bounds "}));
     EXPECT_EQ(list()->Cell(0, 1), QStringLiteral("LOCAL"));
     EXPECT_EQ(list()->Cell(106, 1), QString());

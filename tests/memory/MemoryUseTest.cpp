@@ -146,7 +146,7 @@ TEST_F(Use, EditedChannelReachesTheTransceiver)
 
     setRow(4, QStringLiteral("gone"));
     button("PushRead1")->click();
-    ASSERT_TRUE(waitFor([&] { return list()->Cell(4, 1) != QStringLiteral("gone"); }));
+    ASSERT_TRUE(WaitFor([&] { return list()->Cell(4, 1) != QStringLiteral("gone"); }));
     QStringList want = stored;
     want[8] = QStringLiteral("-"); // a code goes out only with DTCS on
     want[19].clear();

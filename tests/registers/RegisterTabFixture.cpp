@@ -1,12 +1,9 @@
 #include "RegisterTabFixture.h"
 
-#include "platform/Events.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "registers/RegisterContents.h"
-#include "support/TabWindow.h"
 
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -84,21 +81,9 @@ void RegisterTabFixture::answerFrequencyInTime()
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, win.get(), [this, seen](int value) {
         if (value != 2 || win->ProgressMem()->maximum() != 46)
             return;
-        EXPECT_TRUE(waitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }));
+        EXPECT_TRUE(WaitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }));
         *seen = win->link().dispatcher().qrgReports();
     });
-}
-
-bool RegisterTabFixture::waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        DoEvents(10);
-    }
-    return true;
 }
 
 } // namespace velk::test

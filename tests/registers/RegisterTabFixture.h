@@ -6,6 +6,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedIc7000.h"
 #include "support/SimulatedRegisterStore.h"
+#include "support/TabWindow.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -38,7 +39,6 @@ protected:
     // The frames the radio received, as reply text without FE FE 70 00 and
     // FD ("1A 01 05 02").
     QList<QByteArray> framesBody();
-    static bool waitFor(const std::function<bool()> &done);
     // From now on each write holds after its frequency request until the
     // radio's answer is in, as a wait of several ticks would: with tacks 1
     // a step can end before any answer has been read.

@@ -46,7 +46,7 @@ TEST_F(RegisterTransfer, ReadFillsEveryRowAndKeepsTheMarks)
     setRow(5, QStringLiteral("1|2|3|4|5|6|7|8|X"));
 
     click("PushRead5");
-    ASSERT_TRUE(waitFor([&] { return !list()->Cell(38, 1).isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !list()->Cell(38, 1).isEmpty(); }));
 
     const QStringList frames = sent();
     ASSERT_EQ(frames.size(), 39);
@@ -70,7 +70,7 @@ TEST_F(RegisterTransfer, RepliesNamingNoRowChangeNothingAndLateOnesStillLand)
         radio.send(hex(head) + hex(block));
     radio.send(hex("FE FE 00 70 1A 01 05 02 00 00 10 14 00 FD"));
     radio.send(hex("FE FE 00 70 1A 01 05 03") + hex(block));
-    ASSERT_TRUE(waitFor([&] { return !list()->Cell(14, 1).isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !list()->Cell(14, 1).isEmpty(); }));
 
     EXPECT_EQ(rowCells(14).mid(1, 8), QStringList({"14100.000", "CW", "1", "-", "-", "-", "-", ""}));
     for (int r = 0; r < 39; ++r) {
@@ -208,7 +208,7 @@ TEST_F(RegisterTransfer, WithoutAFrequencyAnswerEveryRowGoesAsARegister)
     openPort();
     // An answer before this write does not count.
     radio.send(hex("FE FE 00 70 03 00 50 19 14 00 FD"));
-    ASSERT_TRUE(waitFor([&] { return win->link().dispatcher().frequ() == 14195000; }));
+    ASSERT_TRUE(WaitFor([&] { return win->link().dispatcher().frequ() == 14195000; }));
     answerNoFrequency();
     radio.clearReceived();
     setRow(12, QStringLiteral("14250.000|USB|2|-|-|-|-||X"));
@@ -231,7 +231,7 @@ TEST_F(RegisterTransfer, WriteAllPutsBackWhatWasRead)
 {
     radio.setFrequency(7050000); // 40m
     click("PushRead5");
-    ASSERT_TRUE(waitFor([&] { return !list()->Cell(38, 1).isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !list()->Cell(38, 1).isEmpty(); }));
     QList<QByteArray> blocks;
     for (int r = 0; r < 39; ++r) {
         blocks << store.block(r / 3 + 1, r % 3 + 1);

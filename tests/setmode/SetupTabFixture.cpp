@@ -1,11 +1,8 @@
 #include "SetupTabFixture.h"
 
-#include "platform/Events.h"
 #include "platform/Paths.h"
-#include "support/TabWindow.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,18 +70,6 @@ QList<QByteArray> SetupTabFixture::setModeFrames()
         if (frame.startsWith(QByteArray::fromHex("FEFE70001A05")))
             frames << frame;
     return frames;
-}
-
-bool SetupTabFixture::waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        DoEvents(10);
-    }
-    return true;
 }
 
 } // namespace velk::test

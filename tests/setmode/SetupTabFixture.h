@@ -5,6 +5,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedIc7000.h"
 #include "support/SimulatedSetupStore.h"
+#include "support/TabWindow.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -39,7 +40,6 @@ protected:
     // The set-mode frames (1A 05) the radio received, in order.
     QList<QByteArray> setModeFrames();
     // Processes events until done() or a generous deadline.
-    static bool waitFor(const std::function<bool()> &done);
 
     QTemporaryDir dir;
     RecordingUi ui;
