@@ -1,8 +1,8 @@
 // Feeds any bytes to the line reader as the body of a document and checks
 // the tree it builds: every scalar entry has a value text, every container
-// entry exactly one child and no value text, array elements come in
-// ascending order. Then writes, dumps, searches and reads the written text
-// again, none of which may fail.
+// entry exactly one child and no value text, array elements are keyed by
+// decimal indexes in ascending order. Then writes, dumps, searches and reads
+// the written text again, none of which may fail.
 
 #include "plist/Plist.h"
 #include "plist/PlistLineReader.h"
@@ -20,6 +20,19 @@ void check(bool ok)
         __builtin_trap();
 }
 
+// An element's key is its index in plain decimal digits; -1 for any other
+// key, which no array may hold.
+qint64 elementIndex(const QString &key)
+{
+    if (key.isEmpty() || key.size() > 18)
+        return -1;
+    for (const QChar c : key) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    }
+    return key.toLongLong();
+}
+
 void checkTree(velk::plistDict *node)
 {
     // Walks with an explicit list so that the check itself is not recursive.
@@ -34,12 +47,9 @@ void checkTree(velk::plistDict *node)
             const bool container = velk::plistDict::IsContainerType(n->GetType(key));
             check(n->hasValue(key) != container);
             if (n->isArray()) {
-                bool numeric = false;
-                const qint64 index = key.toLongLong(&numeric);
-                if (numeric && index >= 0) {
-                    check(index > previous);
-                    previous = index;
-                }
+                const qint64 index = elementIndex(key);
+                check(index > previous);
+                previous = index;
             }
             if (container) {
                 ++containers;

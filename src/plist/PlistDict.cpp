@@ -7,11 +7,17 @@ namespace velk {
 namespace {
 
 // An array element's key as a number; -1 for a key that is none.
+// Only plain decimal digits name an element: the number conversion also
+// takes blanks, a sign, and stops at a NUL character.
 qint64 elementNumber(const QString &key)
 {
-    bool ok = false;
-    const qint64 n = key.toLongLong(&ok);
-    return ok && n >= 0 ? n : -1;
+    if (key.isEmpty() || key.size() > 18)
+        return -1;
+    for (const QChar c : key) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    }
+    return key.toLongLong();
 }
 
 } // namespace

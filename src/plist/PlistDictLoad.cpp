@@ -115,7 +115,10 @@ private:
             field.remove(0, 5);
             if (field.endsWith(QLatin1String("</key>"), Qt::CaseInsensitive))
                 field.chop(6);
-            f.key = field;
+            // An array's elements are named by their line only: a key there
+            // would put an element out of order or give two the same index.
+            if (!f.node->isArray_)
+                f.key = field;
         } else if (SameText(field, f.endTag)) {
             // ends the node once it is the last field of its line
         } else if (f.open && !SameText(field, closing)) {

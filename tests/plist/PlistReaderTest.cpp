@@ -5,16 +5,28 @@
 #include "plist/Plist.h"
 #include "plist/PlistLineReader.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace velk::test {
 namespace {
 
 // A compact picture of a tree: key:type=value, containers in braces or
 // brackets, entries joined by ";".
+// An array's keys must be plain decimal indexes in ascending order, or
+// the getters would find the wrong element.
 QString describe(plistDict *node)
 {
     QStringList parts;
+    qint64 previous = -1;
     for (int i = 0; i < node->count(); ++i) {
         const QString key = node->keyAt(i);
+        if (node->isArray()) {
+            static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,9}$"));
+            EXPECT_TRUE(decimal.match(key).hasMatch()) << key.toStdString();
+            EXPECT_GT(key.toLongLong(), previous) << key.toStdString();
+            previous = key.toLongLong();
+        }
         const QString type = node->GetType(key);
         if (type == "dict" || type == "array") {
             const bool dict = type == "dict";
@@ -88,9 +100,33 @@ TEST_F(PlistReader, ElementForms)
          {"<key>A</key>", "<string>x</string>", "<key>A</key>", "<dict>", "<key>in</key>", "<integer>1</integer>", "</dict>"},
          "A:dict{in:integer=1}"},
         {"value still open at the node's end keeps its text", {"<key>A</key>", "<string>abc"}, "A:string=abc\r"},
+        {"a key inside an array names no element",
+         {"<key>L</key>", "<array>", "<string>a</string>", "<key>0</key><string>b</string>", "<key>7</key>",
+          "<string>c</string>", "</array>"},
+         "L:array[0:string=a;1:string=b;3:string=c]"},
+        {"a key with a NUL inside an array",
+         {"<key>L</key>", "<array>", "<string>a</string>", QStringLiteral("<key>1") + QChar(0) + "x</key><dict/>",
+          "<string>c</string>", "</array>"},
+         "L:array[0:string=a;1:dict{};2:string=c]"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(read(c.body), c.tree) << c.what;
+}
+
+// Damaged files found by fuzzing: keys scattered through arrays once gave
+// an array two elements of one index, out of order.
+TEST_F(PlistReader, DamagedFilesGiveSoundArrays)
+{
+    const QDir seeds(QStringLiteral(VELK_PLIST_FUZZ_SEEDS_DIR));
+    const QStringList files = seeds.entryList({QStringLiteral("array-key-*")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        PlistLineReader reader(bytes(seeds.filePath(name)));
+        plistDict root;
+        root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
+        SCOPED_TRACE(name.toStdString());
+        describe(&root);
+    }
 }
 
 TEST_F(PlistReader, ADictKeyTakenAgainLeavesOneChild)
