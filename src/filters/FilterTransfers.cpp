@@ -48,6 +48,8 @@ void FilterTab::runTransfer(const std::vector<TransferStep> &plan)
     int counter = 0;
     bool portLost = false;
     for (const TransferStep &step : plan) {
+        if (step.progress == TransferStep::AtStart)
+            progress->setValue(++counter);
         bool send = true;
         int value = 0;
         if (step.readsControl()) {
@@ -83,7 +85,7 @@ void FilterTab::runTransfer(const std::vector<TransferStep> &plan)
             modeReported = context.modeReports() != modeReports;
             speedReported = context.agcReports() != agcReports;
         }
-        if (step.counts)
+        if (step.progress == TransferStep::AfterWait)
             progress->setValue(++counter);
     }
     if (!portLost)
