@@ -1,5 +1,6 @@
-// The steps of the transfers as the progress bar sees them: the value the
-// bar shows while each frame goes out.
+// The steps of the transfers as the progress bar and the reply context see
+// them: the value the bar shows while each frame goes out, and what a
+// selection whose frame cannot go out leaves of the context.
 #include "FilterTabFixture.h"
 
 #include <QProgressBar>
@@ -9,7 +10,12 @@ namespace {
 
 QStringList bodies(const char *joined) { return QString::fromLatin1(joined).split(QLatin1Char('|')); }
 
-class FilterSteps : public FilterTabFixture {};
+constexpr int CW = 3, RTTY = 4, USB = 1;
+
+class FilterSteps : public FilterTabFixture {
+protected:
+    ReceiveDispatcher &context() { return win->link().dispatcher(); }
+};
 
 // Every frame that has reached the radio when the bar changes went out
 // while the bar showed its value before the change.
@@ -43,6 +49,50 @@ TEST_F(FilterSteps, TheBarShowsTheStepsDoneWhileAFrameGoesOut)
         click(c.button);
 
         EXPECT_EQ(seen.mid(0, 3), bodies(c.firstFrames)) << c.button;
+    }
+}
+
+// The port fails after the CW row, so the RTTY selection never goes out.
+// The filter writer selects mode and filter once the frame has left; the
+// AGC writer selects the mode before it sends.
+TEST_F(FilterSteps, ASelectionThatCannotGoOutLeavesTheContextOfTheFrameBefore)
+{
+    const struct {
+        const char *button;
+        int doneAfterCw; // the bar's value after the CW row
+        const char *lastSent;
+        int modex, filterx;
+    } cases[] = {
+        {"PushWrite2", 10, "1A 07 01", CW, 3},
+        {"PushWrite3", 9, "1A 04 00", RTTY, 2},
+    };
+    for (const auto &c : cases) {
+        SimulatedIc7000 line;
+        ASSERT_TRUE(line.isValid());
+        SimulatedFilterStore lineStore{line};
+        line.setMode(USB, 2);
+        win->TX().setPort(line.slavePath());
+        ASSERT_TRUE(win->link().OpenPort());
+        line.clearReceived();
+        ui.events.clear();
+        QString lastSent;
+        QObject guard;
+        QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, &guard, [&](int value) {
+            if (value != c.doneAfterCw)
+                return;
+            const QList<QByteArray> frames = line.receivedFrames();
+            lastSent = QString::fromLatin1(frames.last().mid(4, frames.last().size() - 5).toHex(' ').toUpper());
+            line.vanish();
+        });
+
+        click(c.button);
+
+        EXPECT_EQ(lastSent, QLatin1String(c.lastSent)) << c.button;
+        EXPECT_EQ(win->ProgressMem()->value(), c.doneAfterCw) << c.button;
+        EXPECT_FALSE(win->link().PortIsOpen()) << c.button;
+        EXPECT_EQ(ui.beeps(), 0) << c.button;
+        EXPECT_EQ(context().modex(), c.modex) << c.button;
+        EXPECT_EQ(context().filterx(), c.filterx) << c.button;
     }
 }
 
