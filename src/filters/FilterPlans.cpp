@@ -34,7 +34,7 @@ std::vector<TransferStep> agcPlan(S::Kind selectMode, S::Kind timeStep)
         }
     }
     plan.push_back({S::RestoreMode});
-    plan.push_back({.kind = S::RestoreAgcSpeed, .counts = false});
+    plan.push_back({.kind = S::RestoreAgcSpeed, .progress = S::None});
     return plan;
 }
 
@@ -43,9 +43,10 @@ QByteArray value(int index, int items) { return index >= 0 && index < items ? Ma
 } // namespace
 
 // Reading visits AM before SSB, and asks the SSB shape once, for filter 3.
+// The bar shows 1 already while the mode is asked.
 std::vector<TransferStep> FilterReadPlan()
 {
-    std::vector<TransferStep> plan = {{.kind = S::AskMode, .saveContext = true}};
+    std::vector<TransferStep> plan = {{.kind = S::AskMode, .progress = S::AtStart, .saveContext = true}};
     for (const char *caption : {"CW", "RTTY", "AM", "SSB"}) {
         const ModeRow &r = row(caption);
         for (int filter = 1; filter <= 3; ++filter) {
@@ -63,7 +64,7 @@ std::vector<TransferStep> FilterReadPlan()
 // Writing goes in the tab's row order; an SSB shape only for a shown box.
 std::vector<TransferStep> FilterWritePlan()
 {
-    std::vector<TransferStep> plan = {{S::TransceiveOn}, {.kind = S::AskMode, .counts = false, .saveContext = true}};
+    std::vector<TransferStep> plan = {{S::TransceiveOn}, {.kind = S::AskMode, .progress = S::None, .saveContext = true}};
     for (const ModeRow &r : kModeRows)
         for (int filter = 1; filter <= 3; ++filter) {
             const int member = r.offset + filter;
@@ -81,7 +82,8 @@ std::vector<TransferStep> AgcWritePlan() { return agcPlan(S::SetModeForAgc, S::S
 
 int ProgressMaximum(const std::vector<TransferStep> &plan)
 {
-    return static_cast<int>(std::count_if(plan.begin(), plan.end(), [](const TransferStep &s) { return s.counts; }));
+    return static_cast<int>(
+        std::count_if(plan.begin(), plan.end(), [](const TransferStep &s) { return s.progress != S::None; }));
 }
 
 CivFrame StepFrame(const TransferStep &step, int v, const SavedContext &saved)

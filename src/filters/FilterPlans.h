@@ -28,11 +28,17 @@ struct TransferStep {
         RestoreMode,    // 06 with the saved mode and filter
         RestoreAgcSpeed // 16 12 with the saved AGC speed; no tick wait
     };
+    // When the step raises the progress bar by one.
+    enum Progress {
+        AfterWait, // once its wait is over
+        AtStart,   // before its frame goes out, so the bar shows it during the step
+        None,
+    };
     Kind kind;
     int mode = 0;   // the mode code to select
     int column = 0; // filter or AGC speed to select
     int member = 0; // the control a Send step reads
-    bool counts = true;       // raises the progress bar
+    Progress progress = AfterWait;
     bool saveContext = false; // the mode, filter and speed to restore are taken after it
 
     // Read-only steps come back with the value; the others read a control.
@@ -52,7 +58,7 @@ std::vector<TransferStep> FilterWritePlan();
 std::vector<TransferStep> AgcReadPlan();
 std::vector<TransferStep> AgcWritePlan();
 
-// The progress bar's maximum: the steps that count.
+// The progress bar's maximum: the steps that raise it.
 int ProgressMaximum(const std::vector<TransferStep> &plan);
 
 // The step's frame. `value` is the control's value for a Send step (item

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QProgressBar>
 
+#include <functional>
+
 namespace velk {
 
 void FilterTab::PushRead2_Action() { runTransfer(FilterReadPlan()); }
@@ -48,6 +50,8 @@ void FilterTab::runTransfer(const std::vector<TransferStep> &plan)
     int counter = 0;
     bool portLost = false;
     for (const TransferStep &step : plan) {
+        if (step.progress == TransferStep::AtStart)
+            progress->setValue(++counter);
         bool send = true;
         int value = 0;
         if (step.readsControl()) {
@@ -67,13 +71,20 @@ void FilterTab::runTransfer(const std::vector<TransferStep> &plan)
             const CivFrame frame = StepFrame(step, value, saved);
             if (!frame.isBuildable() && step.readsControl())
                 notBuildable << itemCaption(step);
-            // The writers select the context themselves; the echo sets it again.
-            if (step.kind == TransferStep::SetMode || step.kind == TransferStep::SetModeForAgc)
+            // The writers select the context themselves; the echo sets it
+            // again. The AGC writer sets the mode before its frame goes out,
+            // the filter writer mode and filter once the frame has left, so
+            // that a frame that never went out selects nothing.
+            if (step.kind == TransferStep::SetModeForAgc)
                 context.setModex(step.mode);
+            std::function<void()> sent;
             if (step.kind == TransferStep::SetMode)
-                context.setFilterx(step.column);
+                sent = [&context, &step] {
+                    context.setModex(step.mode);
+                    context.setFilterx(step.column);
+                };
             const StepForm form = step.kind == TransferStep::RestoreAgcSpeed ? StepForm::Bare : StepForm::Standard;
-            if (!link.SendAndWait(frame, form)) {
+            if (!link.SendAndWait(frame, form, sent)) {
                 portLost = true;
                 break;
             }
@@ -83,7 +94,7 @@ void FilterTab::runTransfer(const std::vector<TransferStep> &plan)
             modeReported = context.modeReports() != modeReports;
             speedReported = context.agcReports() != agcReports;
         }
-        if (step.counts)
+        if (step.progress == TransferStep::AfterWait)
             progress->setValue(++counter);
     }
     if (!portLost)

@@ -70,7 +70,7 @@ bool CivLink::ReopenPort(const SerialControl::Settings &settings)
     return true;
 }
 
-bool CivLink::SendAndWait(const CivFrame &frame, StepForm form)
+bool CivLink::SendAndWait(const CivFrame &frame, StepForm form, const std::function<void()> &sent)
 {
     if (closing_ || dropFailedPort() || !portIsOpen_ || !tx_.isOpen())
         return false;
@@ -78,10 +78,12 @@ bool CivLink::SendAndWait(const CivFrame &frame, StepForm form)
         tx_.Write(frame.bytes());
         // A frame still held back (by flow control) when the bound is up
         // fails the port: XmitWait has discarded it.
-        const bool sent = tx_.XmitWait();
-        if (dropFailedPort() || !sent)
+        const bool written = tx_.XmitWait();
+        if (dropFailedPort() || !written)
             return false;
     }
+    if (sent)
+        sent();
     switch (form) {
     case StepForm::Standard: {
         // Compared as the 32-bit numbers they are: a tick count that wraps

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace velk {
 
 class CivFrame;
@@ -44,8 +46,12 @@ public:
     // One request step. False when nothing went out: the port is not open,
     // failed, or held the frame back beyond its bound, or the application
     // is closing; a transfer stops at the first false. A frame that is not
-    // buildable is not sent, but the step waits as any other.
-    bool SendAndWait(const CivFrame &frame, StepForm form = StepForm::Standard);
+    // buildable is not sent, but the step waits as any other. `sent` runs
+    // once the frame has left the port (or, not buildable, was skipped),
+    // before the wait: what it sets holds for the replies parsed in that
+    // wait. It does not run when the step returns false.
+    bool SendAndWait(const CivFrame &frame, StepForm form = StepForm::Standard,
+                     const std::function<void()> &sent = {});
 
     // Set once the application quits: every wait would return at once, so
     // nothing more is sent and no port is opened.

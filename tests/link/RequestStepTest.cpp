@@ -184,5 +184,27 @@ TEST_F(RequestStepTest, LateAnswerIsHandledInALaterWait)
     EXPECT_EQ(link.dispatcher().frequ(), 14100000);
 }
 
+// What a step's caller sets once the frame has left holds for the replies of
+// the step's own wait; a frame that did not go out sets nothing.
+TEST_F(RequestStepTest, TheSentHookRunsAfterTheFrameLeftAndBeforeTheWait)
+{
+    openQuietly();
+    const auto ran = queueProbe();
+    QByteArray onLine;
+    bool waited = true;
+    EXPECT_TRUE(link.SendAndWait(CivFrame(0x03), StepForm::Standard, [&] {
+        onLine = radio.received();
+        waited = *ran;
+    }));
+    EXPECT_EQ(onLine, hex("FEFE700003FD"));
+    EXPECT_FALSE(waited);
+    EXPECT_TRUE(*ran);
+
+    radio.vanish();
+    bool hooked = false;
+    EXPECT_FALSE(link.SendAndWait(CivFrame(0x03), StepForm::Standard, [&] { hooked = true; }));
+    EXPECT_FALSE(hooked);
+}
+
 } // namespace
 } // namespace velk::test
