@@ -5,6 +5,7 @@
 #include "app/WinMain.h"
 #include "files/DocumentEntries.h"
 #include "files/StoredLists.h"
+#include "platform/FieldText.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
 #include "platform/Ui.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -81,17 +81,6 @@ void storeEntry(plistDict &root, const DocumentEntry &e)
     }
 }
 
-// Text a field would not take from the keyboard is not put into it.
-void setFieldText(QLineEdit &edit, QString text)
-{
-    if (const QValidator *v = edit.validator()) {
-        int pos = 0;
-        if (v->validate(text, pos) == QValidator::Invalid)
-            return;
-    }
-    edit.setText(text);
-}
-
 // Values outside a control's items or range leave it as it was.
 void loadEntry(plistDict &root, const DocumentEntry &e)
 {
@@ -114,11 +103,11 @@ void loadEntry(plistDict &root, const DocumentEntry &e)
         return;
     case EntryForm::String:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            setFieldText(*edit, root.GetString(e.key, e.missing));
+            SetFieldText(*edit, root.GetString(e.key, e.missing));
         return;
     case EntryForm::EditField:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            setFieldText(*edit, root.GetString(e.key, edit->text()));
+            SetFieldText(*edit, root.GetString(e.key, edit->text()));
         return;
     case EntryForm::List:
         // Checked before anything changed; a missing list keeps the rows.

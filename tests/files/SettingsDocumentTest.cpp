@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QSlider>
+#include <QTest>
 
 namespace velk::test {
 namespace {
@@ -314,6 +315,40 @@ TEST_F(SettingsDocument, OddEntriesLeaveTheirControlsUsable)
     EXPECT_EQ(ctl<QComboBox>("PopupTBW", 0)->currentIndex(), tbw0);
     EXPECT_EQ(ctl<QSlider>("SliderAudio", 1)->value(), slider1);
     EXPECT_EQ(ctl<QComboBox>("PopSetup1", 0)->currentIndex(), setup0);
+}
+
+// Text the document holds goes into a field in the form the field takes from
+// the keyboard, so that the field's check holds for what is typed next.
+TEST_F(SettingsDocument, TextTakesTheFieldsFormAndTypingStaysChecked)
+{
+    saveAs(path("text.plist"));
+    {
+        plist doc(path("text.plist"));
+        doc.root()->SetString(QStringLiteral("CWText.1"), QString(55, QLatin1Char('e')));
+        doc.root()->SetString(QStringLiteral("CWText.2"), QStringLiteral("\u00C4QRZ"));
+        doc.root()->SetString(QStringLiteral("CWNumber"), QStringLiteral("12a345"));
+        doc.root()->SetString(QStringLiteral("EditMyCall"), QStringLiteral("dl1abc/p\u00C40123"));
+        doc.Save();
+    }
+    loadFrom(path("text.plist"));
+    const struct {
+        const char *field;
+        int index;
+        QString shown;
+        const char *typed;
+        QString after;
+    } cases[] = {
+        {"EditCW", 1, QString(50, QLatin1Char('E')), "ab", QString(50, QLatin1Char('E'))},
+        {"EditCW", 2, QStringLiteral("QRZ"), "x", QStringLiteral("QRZX")},
+        {"EditQSO", -1, QStringLiteral("1234"), "5", QStringLiteral("1234")},
+        {"EditMyCall", -1, QStringLiteral("DL1ABC/P01"), "x", QStringLiteral("DL1ABC/P01")},
+    };
+    for (const auto &c : cases) {
+        QLineEdit *field = ctl<QLineEdit>(c.field, c.index);
+        EXPECT_EQ(field->text(), c.shown) << c.field << c.index;
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), c.after) << c.field << c.index;
+    }
 }
 
 TEST_F(SettingsDocument, CancelledLoadChangesNothing)

@@ -1,6 +1,7 @@
 // Controls kept as one entry under their name.
 #include "plist/controls/PlistControls.h"
 
+#include "platform/FieldText.h"
 #include "plist/PlistDict.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@ void SetEditField(plistDict &node, const QLineEdit &field) { node.SetString(fiel
 
 void GetEditField(plistDict &node, QLineEdit &field)
 {
-    field.setText(node.GetString(field.objectName(), field.text()));
+    SetFieldText(field, node.GetString(field.objectName(), field.text()));
 }
 
 void SetCheckbox(plistDict &node, const QCheckBox &box) { node.SetBoolean(box.objectName(), box.isChecked()); }
