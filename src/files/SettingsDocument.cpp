@@ -81,33 +81,38 @@ void storeEntry(plistDict &root, const DocumentEntry &e)
     }
 }
 
-// Values outside a control's items or range leave it as it was.
+// A value outside a control's items or range, or an entry that cannot be
+// read as the control's type, leaves the control as it was.
 void loadEntry(plistDict &root, const DocumentEntry &e)
 {
     QWidget *w = e.control;
     switch (e.form) {
     case EntryForm::Integer: {
-        const int v = root.GetInteger(e.key, 0);
+        const std::optional<int> v = root.ReadInteger(e.key, 0);
+        if (!v)
+            return;
         if (auto *pop = qobject_cast<QComboBox *>(w)) {
-            if (v >= 0 && v < pop->count())
-                pop->setCurrentIndex(v);
+            if (*v >= 0 && *v < pop->count())
+                pop->setCurrentIndex(*v);
         } else if (auto *slider = qobject_cast<QSlider *>(w)) {
-            if (v >= slider->minimum() && v <= slider->maximum())
-                slider->setValue(v);
+            if (*v >= slider->minimum() && *v <= slider->maximum())
+                slider->setValue(*v);
         }
         return;
     }
     case EntryForm::Boolean:
         if (auto *box = qobject_cast<QCheckBox *>(w))
-            box->setChecked(root.GetBoolean(e.key, false));
+            if (const std::optional<bool> checked = root.ReadBoolean(e.key, false))
+                box->setChecked(*checked);
         return;
     case EntryForm::String:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            SetFieldText(*edit, root.GetString(e.key, e.missing));
+            if (const std::optional<QString> text = root.ReadString(e.key, e.missing))
+                SetFieldText(*edit, *text);
         return;
     case EntryForm::EditField:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            SetFieldText(*edit, root.GetString(e.key, edit->text()));
+            GetEditField(root, *edit);
         return;
     case EntryForm::List:
         // Checked before anything changed; a missing list keeps the rows.
