@@ -1,6 +1,5 @@
 #include "audio/AudioItems.h"
 
-#include "link/NumberText.h"
 #include "link/ReplyFields.h"
 #include "link/SetModeItem.h"
 
@@ -30,11 +29,6 @@ const std::array<QByteArray, kAudioItemCount> &requestTexts()
         return t;
     }();
     return texts;
-}
-
-bool decimal(const QByteArray &field)
-{
-    return !field.isEmpty() && std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -78,15 +72,13 @@ std::optional<AudioValue> DecodeAudioReply(const QByteArray &replyHex)
         const int first = int(prefix.count(' ')) + 2; // the first data field
         if (fields.count() != first - 1 + dataBytes(item))
             return std::nullopt; // the echo of a read request, or a stray
-        QByteArray digits = fields.text(first);
-        if (item.data == AudioData::Level)
-            digits += fields.text(first + 1);
-        if (!decimal(digits))
+        const std::optional<qint64> number =
+            item.data == AudioData::Level ? fields.joinedValue({first, first + 1}) : fields.value(first);
+        if (!number)
             return std::nullopt;
-        const qint64 number = LeadingDigits(digits);
         const int value = item.data == AudioData::Level
-                              ? PercentFromLevel(int(std::min<qint64>(number, 256)))
-                              : int(std::min<qint64>(number, item.maximum + 1));
+                              ? PercentFromLevel(int(std::min<qint64>(*number, 256)))
+                              : int(std::min<qint64>(*number, item.maximum + 1));
         if (!AudioValueInRange(item, value))
             return std::nullopt;
         return AudioValue{i, value};

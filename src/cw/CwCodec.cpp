@@ -41,10 +41,13 @@ CwReply valueReply(const CwItem &item, const ReplyFields &fields, int firstField
 {
     if (dataBytes < item.width)
         return {};
-    const qint64 v = item.width == 1 ? fields.value(firstField) : fields.joinedValue({firstField, firstField + 1});
+    const std::optional<qint64> v =
+        item.width == 1 ? fields.value(firstField) : fields.joinedValue({firstField, firstField + 1});
+    if (!v)
+        return {};
     if (item.data == CwData::QsoNumber)
-        return {&item, -1, CwQsoText(static_cast<int>(v))};
-    const qint64 row = v - item.offset;
+        return {&item, -1, CwQsoText(static_cast<int>(*v))};
+    const qint64 row = *v - item.offset;
     if (row < 0 || row >= item.rows->size())
         return {};
     return {&item, static_cast<int>(row), {}};
@@ -68,7 +71,8 @@ CwReply DecodeCwReply(const QByteArray &replyHex, const QByteArray &replyRaw)
         return {};
     const ReplyFields fields(replyHex);
     if (replyHex.startsWith("1A 02")) {
-        const CwItem *item = findItem(CwAddress::Keyer, static_cast<int>(fields.value(3)));
+        const std::optional<qint64> memory = fields.value(3);
+        const CwItem *item = memory ? findItem(CwAddress::Keyer, static_cast<int>(*memory)) : nullptr;
         if (!item)
             return {};
         const QString text = QString::fromLatin1(Stringfunktionen::UnLeft(replyRaw, kKeyerHeadBytes));
@@ -83,7 +87,8 @@ CwReply DecodeCwReply(const QByteArray &replyHex, const QByteArray &replyRaw)
         return {};
     if (replyRaw.size() <= kSetModeHeadBytes)
         return {};
-    const CwItem *item = findItem(CwAddress::SetMode, group + static_cast<int>(fields.value(4)));
+    const std::optional<qint64> number = fields.value(4);
+    const CwItem *item = number ? findItem(CwAddress::SetMode, group + static_cast<int>(*number)) : nullptr;
     if (!item)
         return {};
     return valueReply(*item, fields, 5, replyRaw.size() - kSetModeHeadBytes);

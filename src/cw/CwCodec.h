@@ -19,8 +19,8 @@ struct CwReply {
 // came. Replies of two bytes or fewer (FB, FA, the echo of 16 47) and the
 // echoes of set-mode requests change nothing; the echo of a keyer request
 // empties its memory until the answer fills it. A memory other than 1 to
-// 4, a value that names no row of its pop-up menu, or a value shorter than
-// its item's data changes nothing either.
+// 4, a value that names no row of its pop-up menu, a value shorter than its
+// item's data, or a number field that is no number changes nothing either.
 CwReply DecodeCwReply(const QByteArray &replyHex, const QByteArray &replyRaw);
 
 // The request for one item: its address without data.

@@ -51,13 +51,16 @@ void CwTab::PushLoad4_Action()
         const QString key = QString::fromLatin1(item->key);
         // A key that could not be read leaves its control as it is.
         if (item->data == CwData::Index) {
-            const int row = file.root().GetInteger(key, 0);
-            if (file.note())
-                setListIndex(*item, row);
+            const std::optional<int> row = file.root().ReadInteger(key, 0);
+            file.note();
+            if (row)
+                setListIndex(*item, *row);
         } else {
-            const QString text = file.root().GetString(key, item->data == CwData::QsoNumber ? kNoQsoNumber : QString());
-            if (file.note())
-                setText(*item, text);
+            const std::optional<QString> text =
+                file.root().ReadString(key, item->data == CwData::QsoNumber ? kNoQsoNumber : QString());
+            file.note();
+            if (text)
+                setText(*item, *text);
         }
     }
     file.show();

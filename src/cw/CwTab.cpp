@@ -4,6 +4,7 @@
 #include "cw/CwCodec.h"
 #include "cw/CwLayout.h"
 #include "platform/ControlFactory.h"
+#include "platform/FieldText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,8 +20,8 @@ constexpr int kSyncPartner = 12;
 constexpr int kSidePartner = 13;
 
 // A keyer memory takes printable ASCII only, at most 50 characters, and
-// shows letters as capitals as they are typed. Text set by code is not
-// checked here; the writer refuses what the line cannot carry.
+// shows letters as capitals as they are typed. Text set by code is brought
+// into that form first (SetFieldText).
 class KeyerTextValidator final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -118,7 +119,7 @@ QString CwTab::textOf(const CwItem &item) const
 void CwTab::setText(const CwItem &item, const QString &text) const
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control(item)))
-        edit->setText(text);
+        SetFieldText(*edit, text);
 }
 
 void CwTab::setListIndex(const CwItem &item, int row) const

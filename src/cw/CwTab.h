@@ -49,6 +49,7 @@ private:
     // The row of a pop-up or the text of a field, as the item's frame takes it.
     int listIndexOf(const CwItem &item) const;
     QString textOf(const CwItem &item) const;
+    // Puts text into a field in the form the field accepts.
     void setText(const CwItem &item, const QString &text) const;
     // Selects a row the pop-up has; any other row leaves it as it is.
     void setListIndex(const CwItem &item, int row) const;

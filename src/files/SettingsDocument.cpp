@@ -5,6 +5,7 @@
 #include "app/WinMain.h"
 #include "files/DocumentEntries.h"
 #include "files/StoredLists.h"
+#include "platform/FieldText.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
 #include "platform/Ui.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -81,44 +81,38 @@ void storeEntry(plistDict &root, const DocumentEntry &e)
     }
 }
 
-// Text a field would not take from the keyboard is not put into it.
-void setFieldText(QLineEdit &edit, QString text)
-{
-    if (const QValidator *v = edit.validator()) {
-        int pos = 0;
-        if (v->validate(text, pos) == QValidator::Invalid)
-            return;
-    }
-    edit.setText(text);
-}
-
-// Values outside a control's items or range leave it as it was.
+// A value outside a control's items or range, or an entry that cannot be
+// read as the control's type, leaves the control as it was.
 void loadEntry(plistDict &root, const DocumentEntry &e)
 {
     QWidget *w = e.control;
     switch (e.form) {
     case EntryForm::Integer: {
-        const int v = root.GetInteger(e.key, 0);
+        const std::optional<int> v = root.ReadInteger(e.key, 0);
+        if (!v)
+            return;
         if (auto *pop = qobject_cast<QComboBox *>(w)) {
-            if (v >= 0 && v < pop->count())
-                pop->setCurrentIndex(v);
+            if (*v >= 0 && *v < pop->count())
+                pop->setCurrentIndex(*v);
         } else if (auto *slider = qobject_cast<QSlider *>(w)) {
-            if (v >= slider->minimum() && v <= slider->maximum())
-                slider->setValue(v);
+            if (*v >= slider->minimum() && *v <= slider->maximum())
+                slider->setValue(*v);
         }
         return;
     }
     case EntryForm::Boolean:
         if (auto *box = qobject_cast<QCheckBox *>(w))
-            box->setChecked(root.GetBoolean(e.key, false));
+            if (const std::optional<bool> checked = root.ReadBoolean(e.key, false))
+                box->setChecked(*checked);
         return;
     case EntryForm::String:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            setFieldText(*edit, root.GetString(e.key, e.missing));
+            if (const std::optional<QString> text = root.ReadString(e.key, e.missing))
+                SetFieldText(*edit, *text);
         return;
     case EntryForm::EditField:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            setFieldText(*edit, root.GetString(e.key, edit->text()));
+            GetEditField(root, *edit);
         return;
     case EntryForm::List:
         // Checked before anything changed; a missing list keeps the rows.

@@ -37,10 +37,11 @@ bool memberAndValue(const QByteArray &replyHex, int modex, int column, int *memb
 {
     const ReplyFields fields(replyHex);
     const int offset = ModeRowOffset(modex);
-    if (fields.count() != 3 || offset < 0 || !isColumn(column))
+    const std::optional<qint64> v = fields.value(3);
+    if (fields.count() != 3 || !v || offset < 0 || !isColumn(column))
         return false;
     *member = offset + column;
-    *value = fields.value(3);
+    *value = *v;
     return true;
 }
 
@@ -142,10 +143,11 @@ FilterValue DecodeAGCTime(const QByteArray &replyHex, const FilterContext &conte
 FilterValue DecodeAGCx(const QByteArray &replyHex)
 {
     const ReplyFields fields(replyHex);
+    const std::optional<qint64> speed = fields.value(3);
     // A field longer than a byte's two digits could pass an int.
-    if (fields.count() != 3 || fields.value(3) > std::numeric_limits<int>::max())
+    if (fields.count() != 3 || !speed || *speed > std::numeric_limits<int>::max())
         return {};
-    return {FilterValue::AGCx, 0, static_cast<int>(fields.value(3))};
+    return {FilterValue::AGCx, 0, static_cast<int>(*speed)};
 }
 
 std::span<const FilterItem> FilterWidthItems() { return kFilterWidthItems; }

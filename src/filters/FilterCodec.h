@@ -60,8 +60,9 @@ struct FilterValue {
 };
 
 // The four parsers' decoding, reply text and context in. A reply of other
-// than three fields, a mode without a row, a filter or AGC speed outside 1
-// to 3, or a value that names no item of the pop-up sets nothing.
+// than three fields, a value field that is no number, a mode without a row,
+// a filter or AGC speed outside 1 to 3, or a value that names no item of
+// the pop-up sets nothing.
 FilterValue DecodeFilterWidth(const QByteArray &replyHex, const FilterContext &context);
 FilterValue DecodeFilterShape(const QByteArray &replyHex, const FilterContext &context);
 FilterValue DecodeAGCTime(const QByteArray &replyHex, const FilterContext &context);

@@ -1,11 +1,10 @@
 #include "link/ReceiveDispatcher.h"
 
 #include "link/Codecs.h"
+#include "link/ReplyFields.h"
 #include "link/ReplyParsers.h"
 #include "link/ReplyRouting.h"
 #include "platform/Ui.h"
-
-#include <QList>
 
 #include <limits>
 
@@ -17,25 +16,7 @@ constexpr char Preamble = '\xFE';
 constexpr char EndOfFrame = '\xFD';
 constexpr char Filler = '\xFC';
 
-QList<QByteArray> fieldsOf(const QByteArray &replyHex)
-{
-    return replyHex.isEmpty() ? QList<QByteArray>() : replyHex.split(' ');
-}
-
 constexpr qint64 IntMax = std::numeric_limits<int>::max();
-
-// A field read as a decimal number: its leading digits, 0 when there are
-// none. Stops growing past the int range so a long text cannot overflow.
-qint64 decimalValue(const QByteArray &text)
-{
-    qint64 value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9' || value > IntMax)
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 ReplyParsers &ignoringParsers()
 {
@@ -91,15 +72,15 @@ void ReceiveDispatcher::handleFrame(QByteArray frame)
 
 void ReceiveDispatcher::GetMode(const QByteArray &replyHex)
 {
-    const QList<QByteArray> fields = fieldsOf(replyHex);
-    if (fields.size() != 3)
+    const ReplyFields fields(replyHex);
+    if (fields.count() != 3)
         return;
-    const qint64 mode = decimalValue(fields[1]);
-    const qint64 filter = decimalValue(fields[2]);
-    if (mode > IntMax || filter > IntMax)
+    const std::optional<qint64> mode = fields.value(2);
+    const std::optional<qint64> filter = fields.value(3);
+    if (!mode || !filter || *mode > IntMax || *filter > IntMax)
         return;
-    modex_ = static_cast<int>(mode);
-    filterx_ = static_cast<int>(filter);
+    modex_ = static_cast<int>(*mode);
+    filterx_ = static_cast<int>(*filter);
     ++modeReports_;
 }
 
@@ -111,15 +92,15 @@ void ReceiveDispatcher::setAGCx(int agcx)
 
 void ReceiveDispatcher::GetQRG(const QByteArray &replyHex)
 {
-    const QList<QByteArray> fields = fieldsOf(replyHex);
-    if (fields.size() != 6)
+    const ReplyFields fields(replyHex);
+    if (fields.count() != 6)
         return;
     // Five BCD bytes, least significant first.
-    const qint64 hz = decimalValue(fields[5] + fields[4] + fields[3] + fields[2] + fields[1]);
+    const std::optional<qint64> hz = fields.joinedValue({6, 5, 4, 3, 2});
     // Beyond the transceiver's range and an int: ignored, frequ keeps its value.
-    if (hz > IntMax)
+    if (!hz || *hz > IntMax)
         return;
-    frequ_ = static_cast<int>(hz);
+    frequ_ = static_cast<int>(*hz);
     ++qrgReports_;
 }
 

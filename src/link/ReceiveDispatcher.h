@@ -44,9 +44,10 @@ public:
     quint64 modeReports() const { return modeReports_; }
     quint64 agcReports() const { return agcReports_; }
 
-    // Mode and filter from a three-field reply to 01h, 04h or 06h.
+    // Mode and filter from a three-field reply to 01h, 04h or 06h. A reply
+    // with a field that is no number (see ReplyFields) sets nothing.
     void GetMode(const QByteArray &replyHex);
-    // Frequency in Hz from a six-field reply to 03h.
+    // Frequency in Hz from a six-field reply to 03h; likewise.
     void GetQRG(const QByteArray &replyHex);
 
 private:

@@ -2,7 +2,18 @@
 
 #include "link/NumberText.h"
 
+#include <algorithm>
+
 namespace velk {
+
+namespace {
+
+bool allDigits(const QByteArray &text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
 
 ReplyFields::ReplyFields(const QByteArray &replyHex)
 {
@@ -12,9 +23,38 @@ ReplyFields::ReplyFields(const QByteArray &replyHex)
 
 QByteArray ReplyFields::text(int n) const { return n >= 1 && n <= count() ? fields_.at(n - 1) : QByteArray(); }
 
-qint64 ReplyFields::value(int n) const { return LeadingDigits(text(n)); }
+// A field that is there but empty (two blanks in a row) is no number: the
+// reply text was not made from bytes.
+bool ReplyFields::isNumber(int n) const
+{
+    if (n < 1 || n > count())
+        return true;
+    const QByteArray &field = fields_.at(n - 1);
+    return !field.isEmpty() && allDigits(field);
+}
 
-qint64 ReplyFields::joinedValue(std::initializer_list<int> ns) const { return LeadingDigits(joined(ns)); }
+bool ReplyFields::areNumbers(int first, int last) const
+{
+    for (int n = first; n <= last; ++n)
+        if (!isNumber(n))
+            return false;
+    return true;
+}
+
+std::optional<qint64> ReplyFields::value(int n) const
+{
+    if (!isNumber(n))
+        return std::nullopt;
+    return LeadingDigits(text(n));
+}
+
+std::optional<qint64> ReplyFields::joinedValue(std::initializer_list<int> ns) const
+{
+    for (int n : ns)
+        if (!isNumber(n))
+            return std::nullopt;
+    return LeadingDigits(joined(ns));
+}
 
 QByteArray ReplyFields::joined(std::initializer_list<int> ns) const
 {

@@ -36,25 +36,40 @@ MemoryRecord::Decoded MemoryRecord::decode(const QByteArray &replyHex, const QBy
     Decoded d;
     if (f.count() <= kReadEchoFields)
         return d;
-    d.row = int(f.joinedValue({kChannelField, kChannelField + 1})) - 1;
-    if (d.row < 0 || d.row >= kRows) {
-        d.kind = Decoded::OutOfBounds;
+    // A field that is no number leaves the record unread, whatever it holds.
+    const std::optional<qint64> channel = f.joinedValue({kChannelField, kChannelField + 1});
+    const std::optional<qint64> bank = f.value(kBankField);
+    if (!channel || !bank)
         return d;
+    const int row = int(*channel) - 1;
+    if (row < 0 || row >= kRows) {
+        d.kind = Decoded::OutOfBounds;
+        d.row = row;
+        return d;
+    }
+    QStringList cells(kColumns, QString());
+    if (f.text(kSelectField) == "FF") {
+        cells[Name] = QStringLiteral("Blank");
+    } else {
+        if (!f.isNumber(kSelectField))
+            return d;
+        const bool split = f.first(kSelectField) == '1';
+        cells[Scan] = f.last(kSelectField) == '1' ? kOn : kOff;
+        cells[Split] = split ? kOn : kOff;
+        const std::optional<VFOBlock> receive = VFOBlock::decode(f, kBlock1Field);
+        // The transmit block counts only for a split channel.
+        const std::optional<VFOBlock> transmit = split ? VFOBlock::decode(f, kBlock2Field) : VFOBlock{};
+        if (!receive || !transmit)
+            return d;
+        receive->toCells(cells, RxQrg, true);
+        if (split)
+            transmit->toCells(cells, TxQrg, false);
+        cells[Name] = QString::fromLatin1(replyRaw.mid(kNameRawOffset, kNameBytes)).trimmed();
     }
     d.kind = Decoded::Channel;
-    d.bankByte = int(f.value(kBankField));
-    d.cells = QStringList(kColumns, QString());
-    if (f.text(kSelectField) == "FF") {
-        d.cells[Name] = QStringLiteral("Blank");
-        return d;
-    }
-    const bool split = f.first(kSelectField) == '1';
-    d.cells[Scan] = f.last(kSelectField) == '1' ? kOn : kOff;
-    d.cells[Split] = split ? kOn : kOff;
-    VFOBlock::decode(f, kBlock1Field).toCells(d.cells, RxQrg, true);
-    if (split)
-        VFOBlock::decode(f, kBlock2Field).toCells(d.cells, TxQrg, false);
-    d.cells[Name] = QString::fromLatin1(replyRaw.mid(kNameRawOffset, kNameBytes)).trimmed();
+    d.row = row;
+    d.bankByte = int(*bank);
+    d.cells = cells;
     return d;
 }
 

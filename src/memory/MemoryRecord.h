@@ -27,7 +27,7 @@ public:
 
     struct Decoded {
         enum Kind {
-            Ignored,     // the echo of a read request
+            Ignored,     // the echo of a read request, or a damaged record
             OutOfBounds, // a channel no row holds; `row` says which
             Channel,     // `cells` 1 to 19 belong in `row`
         };

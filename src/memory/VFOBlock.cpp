@@ -51,16 +51,20 @@ void VFOBlock::toCells(QStringList &cells, int first, bool withDup) const
         cells[first + k] = values[k];
 }
 
-VFOBlock VFOBlock::decode(const ReplyFields &f, int b)
+std::optional<VFOBlock> VFOBlock::decode(const ReplyFields &f, int b)
 {
+    if (!f.areNumbers(b, b + kBytes - 1))
+        return std::nullopt;
+    // Every field is a number from here on.
+    auto number = [&](std::initializer_list<int> ns) { return *f.joinedValue(ns); };
     VFOBlock block;
-    block.qrg = FormatKHz(f.joinedValue({b + 4, b + 3, b + 2, b + 1, b}));
-    block.mode = XtoMode(int(f.value(b + 5)));
+    block.qrg = FormatKHz(number({b + 4, b + 3, b + 2, b + 1, b}));
+    block.mode = XtoMode(int(number({b + 5})));
     block.filter = text(f.last(b + 6));
     if (SameText(block.mode, "FM")) {
         const char type = f.last(b + 7);
-        block.txSub = (type == '1' || type == '2') ? FormatTone(f.joinedValue({b + 8, b + 9, b + 10})) : kOff;
-        block.rxSub = type == '2' ? FormatTone(f.joinedValue({b + 11, b + 12, b + 13})) : kOff;
+        block.txSub = (type == '1' || type == '2') ? FormatTone(number({b + 8, b + 9, b + 10})) : kOff;
+        block.rxSub = type == '2' ? FormatTone(number({b + 11, b + 12, b + 13})) : kOff;
         if (type == '3') {
             block.dtcs = QString(polarityLetter(f.first(b + 14))) + polarityLetter(f.last(b + 14));
             block.code = QString::fromLatin1(f.joined({b + 15, b + 16}).right(3));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace velk {
 
 class ReplyFields;
@@ -27,8 +29,9 @@ struct VFOBlock {
     void toCells(QStringList &cells, int first, bool withDup) const;
 
     // Decodes the 17 reply fields from field `first` on. The tone cells are
-    // only filled in "FM"; every other mode shows "-" in them.
-    static VFOBlock decode(const ReplyFields &fields, int first);
+    // only filled in "FM"; every other mode shows "-" in them. A block with
+    // a field that is no number is no block.
+    static std::optional<VFOBlock> decode(const ReplyFields &fields, int first);
 
     // The 17 bytes, or empty text when a value does not fit its field (a
     // tone or code above 9999 is reported by Make2BCD itself).

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velk {
@@ -72,6 +73,15 @@ public:
     // An invalid QDateTime stands for "no date".
     QDateTime GetDate(const QString &key, const QDateTime &fallback);
     QDateTime GetDate(const QString &key);
+    // The getters above for a control that is loaded from the entry: no
+    // value when the entry cannot be read as the control's type (a
+    // dictionary or array where a value is expected, a date read as a
+    // number, any entry but a boolean read as one), so that the control
+    // keeps its own. The document is told why; a dictionary or array read
+    // as text gives "Illegal Type: ", as the number getters do.
+    std::optional<QString> ReadString(const QString &key, const QString &fallback);
+    std::optional<int> ReadInteger(const QString &key, int fallback);
+    std::optional<bool> ReadBoolean(const QString &key, bool fallback);
 
     void SetString(const QString &key, const QString &value);
     void SetInteger(const QString &key, double value);

@@ -215,6 +215,30 @@ QDateTime plistDict::GetDate(const QString &key, const QDateTime &fallback)
     return QDateTime(date, time);
 }
 
+std::optional<QString> plistDict::ReadString(const QString &key, const QString &fallback)
+{
+    if (Exists(key) && !TypeOK(key))
+        return std::nullopt;
+    return GetString(key, fallback);
+}
+
+std::optional<int> plistDict::ReadInteger(const QString &key, int fallback)
+{
+    const int value = GetInteger(key, fallback);
+    const QString stored = types_.value(key);
+    if (IsContainerType(stored) || SameText(stored, kDate))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> plistDict::ReadBoolean(const QString &key, bool fallback)
+{
+    const bool value = GetBoolean(key, fallback);
+    if (!SameText(types_.value(key), kBoolean))
+        return std::nullopt;
+    return value;
+}
+
 QString plistDict::MakeTwo(int i)
 {
     return i > 9 ? QString::number(i) : QLatin1Char('0') + QString::number(i);

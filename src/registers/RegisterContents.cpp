@@ -21,11 +21,6 @@ constexpr int kReplyFields = kBlockField + VFOBlock::kBytes - 1;
 constexpr double kLowestKHz = 30;
 constexpr double kGeneralCoverageEndKHz = 200000;
 
-bool isBcdField(const QByteArray &field)
-{
-    return field.size() == 2 && field.at(0) >= '0' && field.at(0) <= '9' && field.at(1) >= '0' && field.at(1) <= '9';
-}
-
 bool inRange(double kHz, const RegisterBand &b) { return kHz >= b.lower && kHz <= b.upper; }
 
 const RegisterBand &uhfBand() { return RegisterBandTable[RegisterContents::kUhf - 1]; }
@@ -61,19 +56,17 @@ std::optional<RegisterContents::Decoded> RegisterContents::decode(const QByteArr
     const ReplyFields f(replyHex);
     // A short or garbled frame would wipe a register, and a register 0
     // would land on another band's row.
-    if (f.count() != kReplyFields)
+    if (f.count() != kReplyFields || !f.areNumbers(kBandField, kReplyFields))
         return std::nullopt;
-    for (int n = kBandField; n <= kReplyFields; ++n)
-        if (!isBcdField(f.text(n)))
-            return std::nullopt;
-    const int band = int(f.value(kBandField));
-    const int reg = int(f.value(kRegisterField));
-    if (band < 1 || band > kBands || reg < 1 || reg > kRegisters)
+    const int band = int(*f.value(kBandField));
+    const int reg = int(*f.value(kRegisterField));
+    const std::optional<VFOBlock> block = VFOBlock::decode(f, kBlockField);
+    if (band < 1 || band > kBands || reg < 1 || reg > kRegisters || !block)
         return std::nullopt;
     Decoded d;
     d.row = row(band, reg);
     d.cells = QStringList(kColumns, QString());
-    VFOBlock::decode(f, kBlockField).toCells(d.cells, Qrg, true);
+    block->toCells(d.cells, Qrg, true);
     return d;
 }
 

@@ -22,29 +22,13 @@ bool isPrintable(uint c) { return c >= 0x20 && c <= 0x7E; }
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-// A field of decimal digits only: hex digits A to F make no BCD number.
-std::optional<int> decimalField(const ReplyFields &fields, int n)
-{
-    const QByteArray text = fields.text(n);
-    if (text.isEmpty())
-        return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    return int(LeadingDigits(text));
-}
-
 // Six BCD digits from fields 5 to 7, least significant first, as MHz.
 std::optional<QString> offsetText(const ReplyFields &fields)
 {
-    qint64 units = 0;
-    for (int n : {7, 6, 5}) {
-        const std::optional<int> pair = decimalField(fields, n);
-        if (!pair)
-            return std::nullopt;
-        units = units * 100 + *pair;
-    }
-    const qint64 kHz = (units + 5) / 10;
+    const std::optional<qint64> units = fields.joinedValue({7, 6, 5});
+    if (!units)
+        return std::nullopt;
+    const qint64 kHz = (*units + 5) / 10;
     if (kHz > kMaxOffset / 10)
         return std::nullopt;
     return QStringLiteral("%1.%2").arg(kHz / 1000).arg(kHz % 1000, 3, 10, QLatin1Char('0'));
@@ -72,18 +56,17 @@ std::optional<SetModeValue> decodeValue(const SetModeItemRow &row, const ReplyFi
     SetModeValue value;
     switch (row.form) {
     case DataForm::Index: {
-        const std::optional<int> index = decimalField(fields, 5);
+        const std::optional<qint64> index = fields.value(5);
         if (!index || *index >= row.valueControl().choices())
             return std::nullopt;
-        value.number = *index;
+        value.number = int(*index);
         return value;
     }
     case DataForm::Level: {
-        const std::optional<int> high = decimalField(fields, 5);
-        const std::optional<int> low = decimalField(fields, 6);
-        if (!high || !low || *high * 100 + *low > kMaxLevel)
+        const std::optional<qint64> level = fields.joinedValue({5, 6});
+        if (!level || *level > kMaxLevel)
             return std::nullopt;
-        value.number = PercentFromLevel(*high * 100 + *low);
+        value.number = PercentFromLevel(int(*level));
         return value;
     }
     case DataForm::Offset:
@@ -94,10 +77,10 @@ std::optional<SetModeValue> decodeValue(const SetModeItemRow &row, const ReplyFi
         value.text = *text;
         if (row.form == DataForm::Offset)
             return value;
-        const std::optional<int> sign = decimalField(fields, 8);
+        const std::optional<qint64> sign = fields.value(8);
         if (!sign || *sign >= kSigns)
             return std::nullopt;
-        value.sign = *sign;
+        value.sign = int(*sign);
         return value;
     }
     case DataForm::CallSign: {
@@ -185,8 +168,8 @@ SetupReply DecodeSetupReply(const QByteArray &replyHex, const QByteArray &replyR
     const ReplyFields fields(replyHex);
     if (!replyHex.startsWith("1A 05 00") || fields.count() < 5)
         return {};
-    const std::optional<int> item = decimalField(fields, 4);
-    const SetModeItemRow *row = item ? FindSetModeItem(*item) : nullptr;
+    const std::optional<qint64> item = fields.value(4);
+    const SetModeItemRow *row = item ? FindSetModeItem(int(*item)) : nullptr;
     if (!row || fields.count() < fieldsNeeded(row->form))
         return {};
     const std::optional<SetModeValue> value = decodeValue(*row, fields, replyRaw);

@@ -64,15 +64,17 @@ void SetupTab::PushLoad6_Action()
         // is left out; the control keeps its own.
         switch (control->stored) {
         case StoredAs::Integer: {
-            const int value = root.GetInteger(control->key(), 0);
-            if (file.note())
-                setNumber(*control, value);
+            const std::optional<int> value = root.ReadInteger(control->key(), 0);
+            file.note();
+            if (value)
+                setNumber(*control, *value);
             break;
         }
         case StoredAs::String: {
-            const QString value = root.GetString(control->key(), QString());
-            if (file.note())
-                setText(*control, value);
+            const std::optional<QString> value = root.ReadString(control->key(), QString());
+            file.note();
+            if (value)
+                setText(*control, *value);
             break;
         }
         case StoredAs::EditField:

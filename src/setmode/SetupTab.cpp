@@ -3,6 +3,7 @@
 #include "app/WinMain.h"
 #include "link/NumberText.h"
 #include "platform/ControlFactory.h"
+#include "platform/FieldText.h"
 #include "setmode/SetupLayout.h"
 
 #include <QComboBox>
@@ -202,7 +203,7 @@ void SetupTab::setNumber(const SetModeControl &control, int value)
 void SetupTab::setText(const SetModeControl &control, const QString &value)
 {
     if (auto *field = qobject_cast<QLineEdit *>(widget(control)))
-        field->setText(value);
+        SetFieldText(*field, value);
 }
 
 SetModeValue SetupTab::valueOf(const SetModeItemRow &row) const

@@ -56,6 +56,7 @@ private:
     QString text(const SetModeControl &control) const;
     // Sets a number that the control can take; any other is ignored.
     void setNumber(const SetModeControl &control, int value);
+    // Puts text into a field in the form the field accepts.
     void setText(const SetModeControl &control, const QString &value);
     // Copies a mirrored value to the partner on another tab, if it is there.
     void mirrorIndex(const char *partner, int value);

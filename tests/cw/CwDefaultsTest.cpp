@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace velk::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    void writePreferences(const char *entries)
+    void writePreferences(const QByteArray &entries)
     {
         writeFile(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
@@ -138,6 +139,36 @@ TEST_F(CwDefaults, TheFirstOfSeveralFailuresIsShown)
     EXPECT_EQ(pop("PopRatio")->currentIndex(), 5);
     EXPECT_EQ(edit("EditCW", 1)->text(), QStringLiteral("QRZ"));
     EXPECT_EQ(pop("PopTwin")->currentIndex(), 1);
+}
+
+// Text the file holds goes into a field in the form the field takes from the
+// keyboard, so that the field's check holds for what is typed next.
+TEST_F(CwDefaults, LoadedTextTakesTheFieldsFormAndTypingStaysChecked)
+{
+    writePreferences("\t<key>CWText.1</key>\n\t<string>" + QByteArray(55, 'E') + "</string>\n"
+                     "\t<key>CWText.2</key>\n\t<string>\xC3\x84QRZ</string>\n"
+                     "\t<key>CWText.3</key>\n\t<string>cfm tu</string>\n"
+                     "\t<key>CWNumber</key>\n\t<string>12a345</string>\n");
+    click("PushLoad4");
+    const struct {
+        const char *field;
+        int index;
+        QString shown;
+        const char *typed;
+        QString after;
+    } cases[] = {
+        {"EditCW", 1, QString(50, QLatin1Char('E')), "ab", QString(50, QLatin1Char('E'))},
+        {"EditCW", 2, QStringLiteral("QRZ"), "x", QStringLiteral("QRZX")},
+        {"EditCW", 3, QStringLiteral("CFM TU"), "!", QStringLiteral("CFM TU!")},
+        {"EditQSO", -1, QStringLiteral("1234"), "5", QStringLiteral("1234")},
+    };
+    for (const auto &c : cases) {
+        QLineEdit *field = edit(c.field, c.index);
+        EXPECT_EQ(field->text(), c.shown) << c.field << c.index;
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), c.after) << c.field << c.index;
+    }
+    EXPECT_TRUE(ui.events.isEmpty());
 }
 
 TEST_F(CwDefaults, LoadRunsTheMirrors)

@@ -100,6 +100,31 @@ TEST_F(CwTab_, FieldsTakeOnlyWhatTheLineCarries)
     EXPECT_EQ(m4->text(), QString(50, QLatin1Char('E')));
 }
 
+// Keyer text from a reply goes into its memory in the form the field takes
+// from the keyboard, so that the field's check holds for what is typed next.
+TEST_F(CwTab_, RepliedKeyerTextTakesTheFieldsFormAndTypingStaysChecked)
+{
+    const struct {
+        QByteArray sent; // the memory's bytes as the radio sends them
+        QString shown;
+        const char *typed;
+        QString after;
+    } cases[] = {
+        {QByteArray(55, 'E'), QString(50, QLatin1Char('E')), "ab", QString(50, QLatin1Char('E'))},
+        {"\xC4QRZ", QStringLiteral("QRZ"), "x", QStringLiteral("QRZX")},
+        {"cq de dl1abc", QStringLiteral("CQ DE DL1ABC"), "k", QStringLiteral("CQ DE DL1ABCK")},
+    };
+    int memory = 0;
+    for (const auto &c : cases) {
+        ++memory;
+        receive(("1A 02 0" + QByteArray::number(memory) + ' ' + c.sent.toHex(' ')).constData());
+        QLineEdit *field = edit("EditCW", memory);
+        EXPECT_EQ(field->text(), c.shown) << memory;
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), c.after) << memory;
+    }
+}
+
 struct MirrorCase {
     const char *own;
     int partner;

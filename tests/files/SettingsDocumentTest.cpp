@@ -6,13 +6,16 @@
 #include "platform/ListBox.h"
 #include "plist/Plist.h"
 #include "plist/controls/PlistControls.h"
+#include "support/TabWindow.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QFile>
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 namespace velk::test {
 namespace {
@@ -268,9 +271,9 @@ TEST_F(SettingsDocument, MarkerInOtherLetterCaseIsAccepted)
     EXPECT_EQ(changes(saved, snapshot()), QStringList());
 }
 
-// Entries that are missing, of another type or out of range: each control
-// takes what its getter gives when that is a value it can show, and keeps
-// its own otherwise.
+// Entries that are missing, of another type or out of range: a missing entry
+// gives the control its default, and an entry that cannot be read as the
+// control's type or holds a value it cannot show leaves it as it was.
 TEST_F(SettingsDocument, OddEntriesLeaveTheirControlsUsable)
 {
     varyDocumentControls(1);
@@ -298,6 +301,7 @@ TEST_F(SettingsDocument, OddEntriesLeaveTheirControlsUsable)
     const QStringList registers = snapshot().filter(QRegularExpression("^ListVFO\\."));
     const QString call = ctl<QLineEdit>("EditMyCall")->text();
     const int width1 = ctl<QComboBox>("PopWidth", 1)->currentIndex();
+    const int agc2 = ctl<QComboBox>("PopAGC", 2)->currentIndex();
     const int tbw0 = ctl<QComboBox>("PopupTBW", 0)->currentIndex();
     const int slider1 = ctl<QSlider>("SliderAudio", 1)->value();
     const int setup0 = ctl<QComboBox>("PopSetup1", 0)->currentIndex();
@@ -310,10 +314,88 @@ TEST_F(SettingsDocument, OddEntriesLeaveTheirControlsUsable)
     EXPECT_EQ(ctl<QLineEdit>("EditMyCall")->text(), call);
     EXPECT_EQ(ctl<QComboBox>("PopWidth", 5)->currentIndex(), 0);
     EXPECT_EQ(ctl<QComboBox>("PopWidth", 1)->currentIndex(), width1);
-    EXPECT_EQ(ctl<QComboBox>("PopAGC", 2)->currentIndex(), 0);
+    EXPECT_EQ(ctl<QComboBox>("PopAGC", 2)->currentIndex(), agc2);
     EXPECT_EQ(ctl<QComboBox>("PopupTBW", 0)->currentIndex(), tbw0);
     EXPECT_EQ(ctl<QSlider>("SliderAudio", 1)->value(), slider1);
     EXPECT_EQ(ctl<QComboBox>("PopSetup1", 0)->currentIndex(), setup0);
+}
+
+// Text keys held as a dictionary or an array leave their fields as they
+// were, and the next write sends the fields' own offsets.
+TEST_F(SettingsDocument, TextKeysOfAnotherTypeLeaveTheirFields)
+{
+    const struct {
+        const char *key;
+        const char *field;
+        int index;
+        const char *text;
+        bool array;
+    } cases[] = {
+        {"EditMyCall", "EditMyCall", -1, "DL1ABC", true},
+        {"EditSplitOffeset", "EditSplitOffeset", -1, "1.250", false},
+        {"S1Dup.2", "EditDup", 2, "7.125", true},
+        {"CWText.3", "EditCW", 3, "CFM TU", false},
+    };
+    for (const auto &c : cases)
+        ctl<QLineEdit>(c.field, c.index)->setText(QString::fromLatin1(c.text));
+    saveAs(path("typed.plist"));
+    {
+        plist doc(path("typed.plist"));
+        for (const auto &c : cases) {
+            doc.root()->Remove(QString::fromLatin1(c.key));
+            if (c.array)
+                doc.root()->AddArray(QString::fromLatin1(c.key));
+            else
+                doc.root()->AddChild(QString::fromLatin1(c.key));
+        }
+        doc.Save();
+    }
+    for (const auto &c : cases)
+        ctl<QLineEdit>(c.field, c.index)->setText(QString::fromLatin1(c.text));
+
+    loadFrom(path("typed.plist"));
+
+    for (const auto &c : cases)
+        EXPECT_EQ(ctl<QLineEdit>(c.field, c.index)->text(), QString::fromLatin1(c.text)) << c.key;
+    ctl<QPushButton>("PushWrite6")->click();
+    // Split offset 1.250 MHz and the third duplex offset 7.125 MHz, in 100 Hz
+    // units least significant first.
+    for (const char *frame : {"FE FE 70 00 1A 05 00 53 00 25 01", "FE FE 70 00 1A 05 00 57 50 12 07 FD"})
+        EXPECT_TRUE(WaitFor([&] { return radio.received().contains(QByteArray::fromHex(frame)); })) << frame;
+}
+
+// Text the document holds goes into a field in the form the field takes from
+// the keyboard, so that the field's check holds for what is typed next.
+TEST_F(SettingsDocument, TextTakesTheFieldsFormAndTypingStaysChecked)
+{
+    saveAs(path("text.plist"));
+    {
+        plist doc(path("text.plist"));
+        doc.root()->SetString(QStringLiteral("CWText.1"), QString(55, QLatin1Char('e')));
+        doc.root()->SetString(QStringLiteral("CWText.2"), QStringLiteral("\u00C4QRZ"));
+        doc.root()->SetString(QStringLiteral("CWNumber"), QStringLiteral("12a345"));
+        doc.root()->SetString(QStringLiteral("EditMyCall"), QStringLiteral("dl1abc/p\u00C40123"));
+        doc.Save();
+    }
+    loadFrom(path("text.plist"));
+    const struct {
+        const char *field;
+        int index;
+        QString shown;
+        const char *typed;
+        QString after;
+    } cases[] = {
+        {"EditCW", 1, QString(50, QLatin1Char('E')), "ab", QString(50, QLatin1Char('E'))},
+        {"EditCW", 2, QStringLiteral("QRZ"), "x", QStringLiteral("QRZX")},
+        {"EditQSO", -1, QStringLiteral("1234"), "5", QStringLiteral("1234")},
+        {"EditMyCall", -1, QStringLiteral("DL1ABC/P01"), "x", QStringLiteral("DL1ABC/P01")},
+    };
+    for (const auto &c : cases) {
+        QLineEdit *field = ctl<QLineEdit>(c.field, c.index);
+        EXPECT_EQ(field->text(), c.shown) << c.field << c.index;
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), c.after) << c.field << c.index;
+    }
 }
 
 TEST_F(SettingsDocument, CancelledLoadChangesNothing)

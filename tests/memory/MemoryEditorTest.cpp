@@ -163,6 +163,24 @@ TEST_F(Editor, NamesLoadAsTheyStandExceptTheBlankMark)
     }
 }
 
+// A name cell from a reply or a file goes into the field in the form the
+// field takes, so that the field's check holds for what is typed next.
+TEST_F(Editor, NameCellsTakeTheFieldsFormAndTypingStaysChecked)
+{
+    const struct {
+        const char16_t *cell;
+        const char *shown, *typed, *after;
+    } cases[] = {{u"\u00C4QRZ", "QRZ", "x", "QRZx"}, {u"ABCDEFGHIJKL", "ABCDEFGHI", "x", "ABCDEFGHI"}};
+    for (const auto &c : cases) {
+        list()->SetListIndex(-1);
+        list()->SetCell(4, 1, QString::fromUtf16(c.cell));
+        list()->SetListIndex(4);
+        EXPECT_EQ(edit("EditName")->text(), QString::fromLatin1(c.shown)) << c.shown;
+        QTest::keyClicks(edit("EditName"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit("EditName")->text(), QString::fromLatin1(c.after)) << c.shown;
+    }
+}
+
 TEST_F(Editor, DraggingFollowsTheSelectedRow)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "plist/Plist.h"
 #include "plist/controls/ControlKey.h"
 #include "plist/controls/PlistControls.h"
+#include "support/QtPrint.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace velk::test {
 namespace {
@@ -287,18 +290,46 @@ TEST_F(PlistControls, SimpleControls)
     EXPECT_EQ(root->GetString("StaticText"), "caption");
 }
 
-TEST_F(PlistControls, CheckBoxOverAnotherTypeIsCleared)
+// An entry that cannot be read as the control's type leaves the control as
+// it was; the document says why, and a setter does not store over it.
+TEST_F(PlistControls, EntriesOfAnotherTypeLeaveTheirControls)
 {
+    QLineEdit edit("DL1ABC");
+    edit.setObjectName("EditMyCall");
     QCheckBox check;
     check.setObjectName("CheckCTS");
     check.setChecked(true);
-    root->SetInteger("CheckCTS", 1);
-    GetCheckbox(*root, check);
-    EXPECT_FALSE(check.isChecked());
-    EXPECT_EQ(doc.errorMessage(), "Type Mismatch: CheckCTS is a integer");
-    check.setChecked(true);
-    SetCheckbox(*root, check);
-    EXPECT_EQ(root->GetType("CheckCTS"), "integer");
+    const auto dict = [](plistDict &node, const QString &key) { node.AddChild(key); };
+    const auto array = [](plistDict &node, const QString &key) { node.AddArray(key); };
+    const auto integer = [](plistDict &node, const QString &key) { node.SetInteger(key, 1); };
+    const struct {
+        const char *key;
+        std::function<void(plistDict &, const QString &)> store;
+        const char *message;
+    } cases[] = {
+        {"EditMyCall", dict, "Illegal Type: EditMyCall is a dict"},
+        {"EditMyCall", array, "Illegal Type: EditMyCall is a array"},
+        {"CheckCTS", integer, "Type Mismatch: CheckCTS is a integer"},
+        {"CheckCTS", array, "Type Mismatch: CheckCTS is a array"},
+    };
+    for (const auto &c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        root->Remove(key);
+        c.store(*root, key);
+        const QString type = root->GetType(key);
+        if (key == edit.objectName()) {
+            GetEditField(*root, edit);
+            EXPECT_EQ(doc.errorMessage(), c.message);
+            SetEditField(*root, edit);
+        } else {
+            GetCheckbox(*root, check);
+            EXPECT_EQ(doc.errorMessage(), c.message);
+            SetCheckbox(*root, check);
+        }
+        EXPECT_EQ(edit.text(), "DL1ABC") << c.message;
+        EXPECT_TRUE(check.isChecked()) << c.message;
+        EXPECT_EQ(root->GetType(key), type) << c.message;
+    }
 }
 
 TEST_F(PlistControls, WindowGeometry)

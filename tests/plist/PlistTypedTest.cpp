@@ -3,9 +3,11 @@
 #include "PlistFiles.h"
 
 #include "plist/Plist.h"
+#include "support/QtPrint.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velk::test {
 namespace {
@@ -131,6 +133,43 @@ TEST_F(PlistTyped, StringGetterGivesAnyScalarsText)
     EXPECT_EQ(root->GetString("box"), "");
     EXPECT_EQ(doc.errorMessage(), "Key box does not exist");
     EXPECT_EQ(root->GetType("box"), "dict");
+}
+
+// The getters a control is loaded with: the entry's value, or none when it
+// cannot be read as the control's type, so that the control keeps its own.
+TEST_F(PlistTyped, ReadGettersGiveNoValueForAnEntryOfAnotherType)
+{
+    struct Case {
+        const char *type;
+        const char *text;
+        std::optional<QString> string;
+        std::optional<int> integer;
+        std::optional<bool> boolean;
+    };
+    const Case cases[] = {
+        {"string", "12", QStringLiteral("12"), 12, std::nullopt},
+        {"integer", "6", QStringLiteral("6"), 6, std::nullopt},
+        {"boolean", "true", QStringLiteral("true"), 0, true},
+        {"date", "2007-03-09T14:05:00Z", QStringLiteral("2007-03-09T14:05:00Z"), std::nullopt, std::nullopt},
+        {"dict", "", std::nullopt, std::nullopt, std::nullopt},
+        {"array", "", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        stored("k", c.type, c.text);
+        EXPECT_EQ(root->ReadString("k", "x"), c.string);
+        if (!c.string) {
+            EXPECT_EQ(scratch->errorMessage(), QStringLiteral("Illegal Type: k is a ") + c.type);
+        }
+        EXPECT_EQ(root->ReadInteger("k", 5), c.integer);
+        EXPECT_EQ(root->ReadBoolean("k", false), c.boolean);
+        EXPECT_EQ(root->GetType("k"), c.type); // nothing is stored over it
+    }
+    // A missing key gives the default, stored as the getters store it.
+    EXPECT_EQ(root->ReadString("s", "QRZ"), QStringLiteral("QRZ"));
+    EXPECT_EQ(root->ReadInteger("i", 7), 7);
+    EXPECT_EQ(root->ReadBoolean("b", true), true);
+    EXPECT_EQ(root->GetType("i"), "integer");
 }
 
 TEST_F(PlistTyped, BooleanGetter)

@@ -163,6 +163,38 @@ TEST_F(SetupDefaults, TheFirstKeyThatFailsIsReported)
     EXPECT_EQ(pop("PopSetup1", 3)->currentIndex(), 2);
 }
 
+// Text keys held as a dictionary or an array leave their fields as they
+// were; the first is reported, and the next write sends the fields' own
+// offsets rather than 0.000 MHz.
+TEST_F(SetupDefaults, TextKeysOfAnotherTypeLeaveTheirFields)
+{
+    setDistinctValues();
+    click("PushSave6");
+    {
+        plist doc(PreferencesFile());
+        for (const char *key : {"EditMyCall", "EditSplitOffeset", "S1Dup.3"})
+            doc.root()->Remove(QString::fromLatin1(key));
+        doc.root()->AddChild(QStringLiteral("EditMyCall"));
+        doc.root()->AddArray(QStringLiteral("EditSplitOffeset"));
+        doc.root()->AddChild(QStringLiteral("S1Dup.3"));
+        doc.Save();
+        ASSERT_FALSE(doc.error());
+    }
+    const QStringList shown = tabValues();
+
+    click("PushLoad6");
+
+    EXPECT_EQ(tabValues(), shown);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Illegal Type: EditMyCall is a dict")});
+    EXPECT_EQ(edit("EditMyCall")->text(), QStringLiteral("DL1ABC"));
+    click("PushWrite6");
+    // 0.6 MHz with the minus sign, 7.125 MHz: 100 Hz units, least significant first.
+    EXPECT_TRUE(WaitFor([&] { return store.value(53) == QByteArray::fromHex("00600001"); }))
+        << store.value(53).toHex(' ').constData();
+    EXPECT_TRUE(WaitFor([&] { return store.value(58) == QByteArray::fromHex("501207"); }))
+        << store.value(58).toHex(' ').constData();
+}
+
 TEST_F(SetupDefaults, ValuesTheControlsCannotTakeAreLeftOut)
 {
     setDistinctValues();

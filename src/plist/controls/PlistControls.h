@@ -19,7 +19,9 @@ class plistDict;
 // is a dictionary under its ControlKey holding "default" (its Text) and
 // "elements" (one string per row, or one array of cell strings per row for
 // a list of two or more columns). Edit fields, check boxes, static texts
-// and radio buttons are one entry under their name. Failures go to the
+// and radio buttons are one entry under their name; one that cannot be read
+// as the control's type leaves the control as it was, and an edit field
+// takes its text in the form it accepts (SetFieldText). Failures go to the
 // node's document like those of any node operation.
 void SetListbox(plistDict &node, const ListBox &list);
 // Appends the stored rows (callers empty the list first); a missing key is

@@ -1,6 +1,8 @@
-// Controls kept as one entry under their name.
+// Controls kept as one entry under their name. An entry that cannot be read
+// as the control's type leaves the control as it was.
 #include "plist/controls/PlistControls.h"
 
+#include "platform/FieldText.h"
 #include "plist/PlistDict.h"
 
 #include <QCheckBox>
@@ -14,19 +16,25 @@ void SetEditField(plistDict &node, const QLineEdit &field) { node.SetString(fiel
 
 void GetEditField(plistDict &node, QLineEdit &field)
 {
-    field.setText(node.GetString(field.objectName(), field.text()));
+    if (const auto text = node.ReadString(field.objectName(), field.text()))
+        SetFieldText(field, *text);
 }
 
 void SetCheckbox(plistDict &node, const QCheckBox &box) { node.SetBoolean(box.objectName(), box.isChecked()); }
 
 void GetCheckbox(plistDict &node, QCheckBox &box)
 {
-    box.setChecked(node.GetBoolean(box.objectName(), box.isChecked()));
+    if (const auto checked = node.ReadBoolean(box.objectName(), box.isChecked()))
+        box.setChecked(*checked);
 }
 
 void SetStaticText(plistDict &node, const QLabel &text) { node.SetString(text.objectName(), text.text()); }
 
-void GetStaticText(plistDict &node, QLabel &text) { text.setText(node.GetString(text.objectName(), text.text())); }
+void GetStaticText(plistDict &node, QLabel &text)
+{
+    if (const auto caption = node.ReadString(text.objectName(), text.text()))
+        text.setText(*caption);
+}
 
 void SetRadio(plistDict &node, const QRadioButton &button)
 {
@@ -35,7 +43,8 @@ void SetRadio(plistDict &node, const QRadioButton &button)
 
 void GetRadio(plistDict &node, QRadioButton &button)
 {
-    button.setChecked(node.GetBoolean(button.objectName(), button.isChecked()));
+    if (const auto checked = node.ReadBoolean(button.objectName(), button.isChecked()))
+        button.setChecked(*checked);
 }
 
 } // namespace velk

@@ -1,0 +1,36 @@
+#include "platform/FieldText.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace velk {
+
+QString AcceptedText(const QLineEdit &field, const QString &text)
+{
+    const QValidator *validator = field.validator();
+    const int limit = field.maxLength();
+    // The check as a keystroke meets it; the validator may rewrite the text.
+    auto takes = [&](QString &candidate) {
+        if (candidate.size() > limit)
+            return false;
+        int cursor = int(candidate.size());
+        return !validator || validator->validate(candidate, cursor) != QValidator::Invalid;
+    };
+    QString whole = text;
+    if (takes(whole))
+        return whole;
+    // Character by character, as if typed: what the field refuses is left out.
+    QString accepted;
+    for (QChar c : text) {
+        if (accepted.size() >= limit)
+            break;
+        QString candidate = accepted + c;
+        if (takes(candidate))
+            accepted = candidate;
+    }
+    return accepted;
+}
+
+void SetFieldText(QLineEdit &field, const QString &text) { field.setText(AcceptedText(field, text)); }
+
+} // namespace velk

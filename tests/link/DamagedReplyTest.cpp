@@ -1,0 +1,142 @@
+// A reply field that is not all decimal digits is no value, on every tab: a
+// collision on the CI-V bus leaves such frames, and a setting taken from one
+// would go back to the radio with the next write. Each damaged reply goes
+// through the routing and every tab's widget-free decoding, and the link's
+// context parsers; none may take it. Its sound twin, the same reply with the
+// field whole, must be taken, so that each row shows what it claims.
+#include "audio/AudioItems.h"
+#include "cw/CwCodec.h"
+#include "filters/FilterCodec.h"
+#include "link/ReceiveDispatcher.h"
+#include "link/ReplyParsers.h"
+#include "memory/MemoryRecord.h"
+#include "registers/RegisterContents.h"
+#include "setmode/SetModeData.h"
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace velk {
+namespace {
+
+// Hands each routed reply to the tab's decoding and notes who took it.
+class DecodingParsers final : public ReplyParsers {
+public:
+    explicit DecodingParsers(const ReceiveDispatcher &link) : link_(link) {}
+
+    void GetMemory(const QByteArray &hex, const QByteArray &raw) override
+    {
+        note("memory", MemoryRecord::decode(hex, raw).kind != MemoryRecord::Decoded::Ignored);
+    }
+    void GetVFO(const QByteArray &hex) override { note("register", RegisterContents::decode(hex).has_value()); }
+    void GetFilterWidth(const QByteArray &hex) override { filter("width", DecodeFilterWidth(hex, context())); }
+    void GetFilterShape(const QByteArray &hex) override { filter("shape", DecodeFilterShape(hex, context())); }
+    void GetAGCTime(const QByteArray &hex) override { filter("AGC time", DecodeAGCTime(hex, context())); }
+    void GetAGCx(const QByteArray &hex) override { filter("AGC speed", DecodeAGCx(hex)); }
+    void GetCW(const QByteArray &hex, const QByteArray &raw) override
+    {
+        note("CW", DecodeCwReply(hex, raw).item != nullptr);
+    }
+    void GetAudio(const QByteArray &hex) override { note("audio", DecodeAudioReply(hex).has_value()); }
+    void GetSetup(const QByteArray &hex, const QByteArray &raw) override
+    {
+        note("setup", DecodeSetupReply(hex, raw).row != nullptr);
+    }
+
+    QStringList takers;
+
+private:
+    FilterContext context() const { return {link_.modex(), link_.filterx(), link_.AGCx()}; }
+    void filter(const char *name, const FilterValue &v) { note(name, v.target != FilterValue::None); }
+    void note(const char *name, bool taken)
+    {
+        if (taken)
+            takers << QString::fromLatin1(name);
+    }
+
+    const ReceiveDispatcher &link_;
+};
+
+// Who takes the payload as it arrives from the radio, in CW with filter 1
+// and the fast AGC, so that the filter and AGC replies have a place to go.
+QStringList takers(const char *payloadHex)
+{
+    ReceiveDispatcher link;
+    DecodingParsers parsers(link);
+    link.setParsers(&parsers);
+    link.setModex(3);
+    link.setFilterx(1);
+    link.setAGCx(1);
+    const quint64 modeReports = link.modeReports();
+    const int qrgReports = link.qrgReports();
+    link.receive(QByteArray::fromHex(QByteArray("FE FE 00 70 ") + payloadHex + " FD"));
+    if (link.modeReports() != modeReports)
+        parsers.takers << QStringLiteral("mode");
+    if (link.qrgReports() != qrgReports)
+        parsers.takers << QStringLiteral("frequency");
+    return parsers.takers;
+}
+
+#define BLOCK "00 00 70 29 00 05 01 11 00 08 85 00 08 85 00 00 23"
+#define NAME "4C 4F 43 41 4C 20 20 20 20"
+
+struct Case {
+    const char *damaged;
+    const char *sound;
+};
+
+const Case kCases[] = {
+    // Memory: channel, select byte, frequency, duplex and tone type.
+    {"1A 00 01 00 1A FF", "1A 00 01 00 12 FF"},
+    {"1A 00 0A 00 12 01 " BLOCK " " BLOCK " " NAME, "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+    {"1A 00 01 00 12 0A " BLOCK " " BLOCK " " NAME, "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+    {"1A 00 01 00 12 01 00 00 7A 29 00 05 01 11 00 08 85 00 08 85 00 00 23 " BLOCK " " NAME,
+     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+    {"1A 00 01 00 12 01 00 00 70 29 00 05 01 1B 00 08 85 00 08 85 00 00 23 " BLOCK " " NAME,
+     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+    // The transmit side of a split channel.
+    {"1A 00 01 00 13 11 " BLOCK " 00 00 70 29 00 0F 01 11 00 08 85 00 08 85 00 00 23 " NAME,
+     "1A 00 01 00 13 11 " BLOCK " " BLOCK " " NAME},
+    // Register: band and mode.
+    {"1A 01 0B 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23",
+     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23"},
+    {"1A 01 05 01 00 00 10 14 00 0A 01 00 00 08 85 00 08 85 00 00 23",
+     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23"},
+    // Filter width and shape, AGC time constant and speed.
+    {"1A 03 3A", "1A 03 30"},
+    {"1A 07 0A", "1A 07 00"},
+    {"1A 04 0B", "1A 04 01"},
+    {"16 12 0A", "16 12 01"},
+    // Mode and filter, frequency.
+    {"04 0A 01", "04 03 01"},
+    {"01 03 0F", "01 03 01"},
+    {"03 00 00 1A 14 00", "03 00 00 10 14 00"},
+    // CW/RTTY: pitch, break-in, synchron, the item number, the QSO number,
+    // the keyer memory's number, an item of the second hundred.
+    {"1A 05 00 14 00 6A", "1A 05 00 14 00 60"},
+    {"16 47 1F", "16 47 01"},
+    {"1A 05 00 78 0F", "1A 05 00 78 01"},
+    {"1A 05 00 9A 01", "1A 05 00 09 01"},
+    {"1A 05 00 99 00 1F", "1A 05 00 99 00 12"},
+    {"1A 02 1A 51 52 5A", "1A 02 01 51 52 5A"},
+    {"1A 05 01 0A 01", "1A 05 01 00 01"},
+    // Audio: a pop-up menu and a level.
+    {"1A 06 0A", "1A 06 02"},
+    {"14 15 00 5A", "14 15 00 51"},
+    // Setup: a pop-up menu, a level, an offset, a split offset's sign.
+    {"1A 05 00 22 0A", "1A 05 00 22 02"},
+    {"1A 05 00 17 01 2A", "1A 05 00 17 01 28"},
+    {"1A 05 00 56 00 0A 00", "1A 05 00 56 00 10 00"},
+    {"1A 05 00 53 00 10 00 0F", "1A 05 00 53 00 10 00 01"},
+};
+
+TEST(DamagedReply, NoTabTakesAFieldThatIsNoNumber)
+{
+    for (const Case &c : kCases) {
+        EXPECT_EQ(takers(c.damaged), QStringList()) << c.damaged;
+        EXPECT_NE(takers(c.sound), QStringList()) << c.sound;
+    }
+}
+
+} // namespace
+} // namespace velk
