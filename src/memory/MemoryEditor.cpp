@@ -165,9 +165,11 @@ void MemoryTab::ListMem_Change()
     const Block b1 = block(1);
     const Block b2 = block(2);
     const QString name = isBlanks(cell(MemoryRecord::Name)) ? QString() : cell(MemoryRecord::Name);
-    // Cells from a reply or a file go into the fields in the form they accept.
+    // A name from a reply or a file goes in only in the form the field
+    // accepts. A frequency goes in as it stands: cutting its digits would
+    // show another frequency, and storing checks its range.
     SetFieldText(*ctl<QLineEdit>("EditName"), SameText(name, "Blank") ? QString() : name);
-    SetFieldText(*b1.qrg, cell(2));
+    b1.qrg->setText(cell(2));
     ChooseItem(b1.mode, cell(3));
     const bool fm = SameText(b1.mode->currentText(), "FM");
     for (QWidget *w : {b1.rxSub, b1.txSub, b1.dtcs, b1.code, b1.dup})
@@ -182,7 +184,7 @@ void MemoryTab::ListMem_Change()
 
     auto *split = ctl<QCheckBox>("CheckSplit");
     if (SameText(cell(MemoryRecord::Split), "On")) {
-        SetFieldText(*b2.qrg, cell(MemoryRecord::TxQrg));
+        b2.qrg->setText(cell(MemoryRecord::TxQrg));
         split->setChecked(true);
         ChooseItem(b2.mode, cell(13));
         const bool fm2 = SameText(cell(13), "FM");

@@ -6,7 +6,6 @@
 #include "app/WinMain.h"
 #include "link/NumberText.h"
 #include "platform/EditorControls.h"
-#include "platform/FieldText.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
 #include "platform/TabPanel.h"
@@ -93,7 +92,7 @@ void RegisterTab::ListVFO_Change()
     if (r < 0)
         return;
     const QStringList cells = rowCells(r);
-    SetFieldText(*EditQRG5(), cells.at(R::Qrg));
+    EditQRG5()->setText(cells.at(R::Qrg));
     ChooseItem(pop("PopMode5"), cells.at(R::Mode));
     const bool fm = isFm(pop("PopMode5"));
     for (const char *name : {"PopRXSub5", "PopTXSub5", "PopDTCS5", "PopCode5"})
