@@ -10,6 +10,7 @@
 #include "support/RecordingUi.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QStyle>
@@ -189,6 +190,9 @@ Ink measure(const QWidget *w, const std::function<QRect(const QWidget *, const Q
 // itself (the status line during a transfer, the SSB shape boxes).
 TEST_F(WindowLook, EveryCaptionShowsItsWholeTextClearOfItsNeighbours)
 {
+    // Measured in the font a Debian desktop draws its system font with, as
+    // scripts/deps.sh installs it, wherever the tests run.
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
     auto *inner = win->controls().get<TabPanel>(QStringLiteral("TabPanel2"));
     ASSERT_NE(inner, nullptr);
     size_t texts = 0;
