@@ -2,8 +2,11 @@
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
 
+# fonts-dejavu-core: the font a Debian desktop, and Qt's offscreen platform
+# in the tests, draw the "Sans Serif" system font with; the layout tests
+# measure captions in it.
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build qt6-base-dev qt6-serialport-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libplist-utils python3 xvfb xauth)
+          libgtest-dev libgmock-dev libbenchmark-dev libplist-utils python3 xvfb xauth fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do

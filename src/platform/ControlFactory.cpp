@@ -83,7 +83,10 @@ QWidget *makeTab(const LayoutRow &s)
 
 } // namespace
 
-ControlFactory::ControlFactory(Controls &controls, QWidget *content) : controls_(controls), content_(content) {}
+ControlFactory::ControlFactory(Controls &controls, QWidget *content)
+    : controls_(controls), content_(content), captions_(content)
+{
+}
 
 QWidget *ControlFactory::holderOf(const LayoutRow &row, QPoint *origin) const
 {
@@ -175,6 +178,7 @@ QWidget *ControlFactory::create(const LayoutRow &row)
     windowRects_.insert(w, windowRect);
     w->setGeometry(windowRect.translated(-origin));
     controls_.add(w, QString::fromLatin1(row.name), row.index);
+    captions_.place(w, windowRect, origin);
     return w;
 }
 

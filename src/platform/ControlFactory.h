@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CaptionFit.h"
 #include "platform/LayoutRow.h"
 
 #include <QHash>
@@ -29,6 +30,7 @@ private:
     Controls &controls_;
     QWidget *content_;
     QHash<const QWidget *, QRect> windowRects_;
+    CaptionFitter captions_;
 };
 
 // The house background of edit fields.

@@ -37,8 +37,10 @@ ListBox::ListBox(const QString &name, int index, QWidget *parent)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setSortIndicatorShown(false);
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setStretchLastSection(true);
+    // Columns without a width of their own share what remains of the
+    // list's width (see applyColumnWidths); the header's own stretching of
+    // its last section misses columns added after it was switched on.
+    header->setStretchLastSection(false);
     connect(header, &QHeaderView::sectionPressed, this, [this](int column) {
         // The list never sorts, so the answer changes nothing here.
         if (headerPressed_)
@@ -51,6 +53,7 @@ ListBox::ListBox(const QString &name, int index, QWidget *parent)
     setDragDropOverwriteMode(false);
     setDropIndicatorShown(true);
     updateDragState();
+    applyColumnWidths();
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { noteSelection(); });
@@ -78,6 +81,7 @@ void ListBox::SetColumnCount(int count)
     model_->setColumns(count);
     alignments_.resize(count, Alignment::Default);
     offsets_.resize(count, 0);
+    applyColumnWidths();
 }
 
 QString ListBox::Heading(int column) const
@@ -101,11 +105,8 @@ void ListBox::SetHeadings(const QStringList &texts)
 
 void ListBox::SetColumnWidths(const QList<int> &widths)
 {
-    const int n = std::min(int(widths.size()), ColumnCount());
-    for (int c = 0; c < n; ++c) {
-        if (widths[c] > 0)
-            setColumnWidth(c, widths[c]);
-    }
+    widths_ = widths;
+    applyColumnWidths();
 }
 
 ListBox::Alignment ListBox::ColumnAlignment(int column) const
@@ -394,6 +395,20 @@ QList<int> ListBox::selectedRowList() const
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+void ListBox::applyColumnWidths()
+{
+    QHeaderView *header = horizontalHeader();
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const int width = widths_.value(c, 0);
+        if (width > 0) {
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            header->resizeSection(c, width);
+        } else {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        }
+    }
 }
 
 void ListBox::updateDragState()

@@ -51,8 +51,9 @@ public:
     QString Heading(int column) const;
     void SetHeading(int column, const QString &text);
     void SetHeadings(const QStringList &texts); // also sets the column count
-    // Widths in pixels for the leading columns; the last column takes
-    // what remains of the list's width.
+    // Widths in pixels for the leading columns. A column without a width
+    // of its own (none given, or 0) takes what remains of the list's width,
+    // shared with any other such column; the user can resize only the others.
     void SetColumnWidths(const QList<int> &widths);
     Alignment ColumnAlignment(int column) const;
     void SetColumnAlignment(int column, Alignment alignment);
@@ -119,6 +120,7 @@ private:
     bool validRow(int row) const;
     bool validColumn(int column) const;
     QList<int> selectedRowList() const;
+    void applyColumnWidths();
     void updateDragState();
     int dropRowAt(const QPoint &viewportPos) const;
     bool acceptsDrag(const QDropEvent *event) const;
@@ -128,6 +130,7 @@ private:
     ListBoxModel *model_;
     QList<Alignment> alignments_;
     QList<int> offsets_;
+    QList<int> widths_;
     QList<int> lastSelection_;
     HeaderPressedHandler headerPressed_;
     DragReorderRowsHandler dragReorderRows_;

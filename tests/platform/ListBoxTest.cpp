@@ -130,6 +130,44 @@ TEST(ListBoxColumns, HeadingsSetTheColumnsAndResizingKeepsCells)
     EXPECT_EQ(list.ColumnCount(), 2);
 }
 
+// Columns without a width of their own fill the list, also when its
+// scroll bar appears and when columns are added after the widths.
+TEST(ListBoxColumns, ColumnsWithoutAWidthShareWhatRemains)
+{
+    const struct {
+        int columns;
+        QList<int> widths;
+        std::vector<int> filling;
+    } cases[] = {
+        {3, {100, 50}, {2}},
+        {4, {100, 0, 50}, {1, 3}},
+    };
+    for (const auto &c : cases) {
+        ListBox list("ListVFO");
+        list.SetColumnCount(c.columns - 1);
+        list.SetColumnWidths(c.widths);
+        list.SetColumnCount(c.columns);
+        list.resize(400, 200);
+        list.show();
+        for (const int rows : {1, 50}) { // the second shows the scroll bar
+            while (list.ListCount() < rows)
+                list.AddRow("x");
+            QApplication::processEvents();
+            const QHeaderView *header = list.horizontalHeader();
+            EXPECT_EQ(header->length(), list.viewport()->width()) << c.columns << " " << rows;
+            for (int col = 0; col < c.columns; ++col) {
+                if (c.widths.value(col) > 0) {
+                    EXPECT_EQ(header->sectionSize(col), c.widths[col]) << col;
+                }
+            }
+            const int share = header->sectionSize(c.filling.front());
+            EXPECT_GT(share, 50) << c.columns << " " << rows;
+            for (int col : c.filling)
+                EXPECT_NEAR(header->sectionSize(col), share, 1) << col;
+        }
+    }
+}
+
 TEST_F(MemoryList, RowsInsertedAndRemovedInTheMiddleKeepCellsAligned)
 {
     list.InsertRow(50, "new");
