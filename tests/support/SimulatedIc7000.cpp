@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velk::test {
 
@@ -154,6 +156,13 @@ void SimulatedIc7000::installCommands()
 
 void SimulatedIc7000::send(const QByteArray &bytes) { writeOut(bytes); }
 
+void SimulatedIc7000::setHeld(bool on)
+{
+    holding_ = on;
+    if (!on)
+        writeOut(std::exchange(held_, {}));
+}
+
 void SimulatedIc7000::vanish()
 {
     delete notifier_;
@@ -190,6 +199,22 @@ void SimulatedIc7000::clearReceived()
 {
     pump();
     received_.clear();
+}
+
+bool SimulatedIc7000::allSentTaken()
+{
+    if (lateWrites_ > 0 || !held_.isEmpty())
+        return false;
+    if (master_ < 0 || slaveKeeper_ < 0)
+        return true;
+    // The keeper never reads: input on the slave side is what the other
+    // end has not read yet.
+    pollfd line {slaveKeeper_, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&line, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready <= 0 || !(line.revents & POLLIN);
 }
 
 void SimulatedIc7000::pump()
@@ -258,13 +283,22 @@ void SimulatedIc7000::deliver(const QByteArray &bytes)
         const QByteArray part = bytes.mid(from, piece);
         if (at == 0)
             writeOut(part);
-        else
-            QTimer::singleShot(at, this, [this, part] { writeOut(part); });
+        else {
+            ++lateWrites_;
+            QTimer::singleShot(at, this, [this, part] {
+                --lateWrites_;
+                writeOut(part);
+            });
+        }
     }
 }
 
 void SimulatedIc7000::writeOut(const QByteArray &bytes)
 {
+    if (holding_) {
+        held_ += bytes;
+        return;
+    }
     if (master_ < 0)
         return;
     qsizetype done = 0;
