@@ -5,6 +5,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedFilterStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
