@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
+        // The filter tabs take each echo under the context of its own step.
+        radio.setPaced(true);
         openAppWindow();
     }
     ListBox *listMem() const { return ctl<ListBox>("ListMem"); }

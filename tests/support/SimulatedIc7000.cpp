@@ -1,5 +1,7 @@
 #include "support/SimulatedIc7000.h"
 
+#include "support/WaitFor.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -240,6 +242,9 @@ void SimulatedIc7000::pump()
         const QByteArray frame = input_.left(end + 1);
         input_.remove(0, end + 1);
         handleFrame(frame);
+        // Runs inside the other end's step wait, which then handles them.
+        if (paced_ && WaitFor([this] { return allSentTaken(); }))
+            WaitForQueued();
     }
 }
 

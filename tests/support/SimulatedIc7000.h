@@ -71,6 +71,11 @@ public:
     // On: nothing goes out, echoes and answers included; off: what was held
     // goes out, in order. Answers then come as late as a test needs.
     void setHeld(bool on);
+    // On: after each frame it takes, the radio waits until the other end has
+    // read and handled its echo and answer, as a step's wait of several ticks
+    // would let it. With the shortest step wait, every echo and answer then
+    // lands within the step that sent the frame, however loaded the machine.
+    void setPaced(bool on) { paced_ = on; }
     // Bytes sent unasked, such as a report in transceive mode.
     void send(const QByteArray &bytes);
     // The device is gone: the master side closes, as on unplugging.
@@ -124,6 +129,7 @@ private:
     int lateWrites_ = 0; // pieces of answers still to go out
     bool holding_ = false;
     QByteArray held_;
+    bool paced_ = false;
 };
 
 } // namespace velk::test
