@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/TabPanel.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <QAction>
 #include <QFile>
@@ -262,7 +263,7 @@ TEST_F(Menus, ShortcutsObeyTheEnablingAndTheCurrentTab)
     openWindow(true);
     win->show();
     QApplication::setActiveWindow(win.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get(), kWaitBoundMs));
     auto *listMem = win->controls().get<ListBox>(QStringLiteral("ListMem"));
     for (int i = 0; i < 10; ++i)
         listMem->AddRow(QString::number(i + 1));

@@ -6,6 +6,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedAudioStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <array>

@@ -2,8 +2,6 @@
 // pseudo-terminal.
 #include "AudioTabFixture.h"
 
-#include "platform/Events.h"
-
 #include <QComboBox>
 #include <QProgressBar>
 #include <QSlider>
@@ -40,7 +38,7 @@ TEST_F(AudioTransfer, ReadAsksEveryItemInOrderAndFillsTheTabFromTheRadio)
     recordProgress();
 
     click("PushRead7");
-    DoEvents(50); // the last answer
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     const QList<QByteArray> sent = frames();
     ASSERT_EQ(sent.size(), kAudioItemCount);
@@ -61,7 +59,7 @@ TEST_F(AudioTransfer, WriteSendsEveryItemAndTheRadioTakesThemAll)
     recordProgress();
 
     click("PushWrite7");
-    DoEvents(50);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     const QList<QByteArray> sent = frames();
     ASSERT_EQ(sent.size(), kAudioItemCount);
@@ -88,9 +86,10 @@ TEST_F(AudioTransfer, WriteThenReadGivesEveryControlBack)
 {
     setValues(kSomeValues);
     click("PushWrite7");
+    ASSERT_TRUE(WaitForAnswers(radio)); // no echo of the write lands later
     setValues({});
     click("PushRead7");
-    DoEvents(50);
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(values(), kSomeValues);
 }
 
@@ -101,7 +100,7 @@ TEST_F(AudioTransfer, AnswersThatComeLateStillLandInTheirControls)
     radio.setLateMs(40);
 
     click("PushRead7");
-    DoEvents(150);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(tab->PopupTBW(2)->currentIndex(), 3);
     EXPECT_EQ(tab->SliderAudio(5)->value(), 7);

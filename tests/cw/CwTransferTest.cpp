@@ -3,8 +3,6 @@
 // after its own echo shows.
 #include "CwTabFixture.h"
 
-#include "platform/Events.h"
-
 #include <QProgressBar>
 #include <QTimer>
 
@@ -75,13 +73,6 @@ protected:
         ASSERT_EQ(snapshot(), want);
     }
     QList<QByteArray> frames() { return radio.receivedFrames(); }
-    // Lets the radio take what is still on the line, then lets its echoes
-    // and answers arrive.
-    void settle()
-    {
-        radio.received();
-        DoEvents(50);
-    }
 
     QList<int> progress;
 };
@@ -140,7 +131,7 @@ TEST_F(CwTransfer, WriteStoresEveryValueAndTheEchoesMoveNothing)
     showSettings();
 
     click("PushWrite4");
-    settle();
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     for (const Setting &s : kSettings)
         EXPECT_EQ(store.value(s.address), s.line) << s.address;
@@ -166,7 +157,7 @@ TEST_F(CwTransfer, WriteSendsTrimmedMemoriesAndANumberOfAtLeastOne)
     edit("EditQSO")->setText(QStringLiteral("0000"));
     store.setValue("1A 05 00 99", 77);
     click("PushWrite4");
-    settle();
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(store.keyer(1), QByteArray("CFM TU"));
     EXPECT_EQ(store.keyer(2), QByteArray(" "));
     EXPECT_EQ(store.value("1A 05 00 99"), 1);
@@ -178,7 +169,7 @@ TEST_F(CwTransfer, WriteSendsTrimmedMemoriesAndANumberOfAtLeastOne)
     store.setValue("1A 05 00 99", 77);
     radio.clearReceived();
     click("PushWrite4");
-    settle();
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(store.value("1A 05 00 99"), 1);
     EXPECT_TRUE(frames().contains(hex("FE FE 70 00 1A 05 00 99 00 01 FD")));
     EXPECT_EQ(edit("EditQSO")->text(), QStringLiteral("001"));
@@ -192,7 +183,7 @@ TEST_F(CwTransfer, AValueTheLineCannotCarryIsNotSentAndToldOnce)
     edit("EditCW", 2)->setText(QStringLiteral("UR 5NN") + QChar(0xFD));
 
     click("PushWrite4");
-    settle();
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     const QList<QByteArray> sent = frames();
     EXPECT_EQ(sent.size(), 22);
@@ -218,7 +209,7 @@ TEST_F(CwTransfer, AControlChangedDuringTheWriteGoesOutWithItsNewValue)
     });
 
     click("PushWrite4");
-    settle();
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(store.value("1A 05 00 78"), 1);
     EXPECT_EQ(pop("PopSync")->currentIndex(), 1);

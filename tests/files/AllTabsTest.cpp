@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
+        // The filter tabs take each echo under the context of its own step.
+        radio.setPaced(true);
         openAppWindow();
     }
     ListBox *listMem() const { return ctl<ListBox>("ListMem"); }
@@ -77,6 +79,7 @@ TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
     varyDocumentControls(6);
     ctl<QCheckBox>("CheckWriteAll")->setChecked(false);
     choose("TRCVRWritealltoTRX");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(memories.writes(), 5 * 107);
     for (int b = 1; b <= 5; ++b)
@@ -92,6 +95,7 @@ TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
     varyDocumentControls(7);
     ui.events.clear();
     choose("TRCVRReadallfromTRX");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     // The current band's first register is the radio's VFO, which the
     // register tab's own tests follow; the rest must come back as written.

@@ -5,6 +5,7 @@
 #include "files/AllSettings.h"
 #include "support/RecordingUi.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -2,8 +2,6 @@
 // Reset buttons.
 #include "FilterTabFixture.h"
 
-#include "platform/Events.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -112,7 +110,7 @@ TEST_F(FilterCoupling, RepliesRunTheCouplingAndValuesPastTheListChangeNothing)
     openPort();
     const auto reply = [&](const char *body) {
         radio.send(QByteArray::fromHex(QByteArray("FEFE0070") + QByteArray(body).replace(' ', "") + "FD"));
-        DoEvents(50);
+        ASSERT_TRUE(WaitForAnswers(radio));
     };
     reply("06 01 03");
     reply("1A 03 34");

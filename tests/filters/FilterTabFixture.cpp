@@ -13,6 +13,9 @@ void FilterTabFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(radio.isValid());
+    // Echoes and replies are stored under the context in force when they
+    // are parsed, so each must land within its own step.
+    radio.setPaced(true);
     SetPreferencesFolder(dir.path());
     win = std::make_unique<WinMain>();
     tab = AddTab<FilterTab>(*win);

@@ -5,6 +5,7 @@
 #include "support/RecordingUi.h"
 #include "support/SimulatedFilterStore.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 namespace velk::test {
 
 // A main window with the filter tabs, its port on a simulated transceiver
-// that keeps filters and AGC constants, tacks 1, a recorder for every box
-// and beep, and the preferences in a temporary folder.
+// that keeps filters and AGC constants and paces its answers, tacks 1, a
+// recorder for every box and beep, and the preferences in a temporary folder.
 class FilterTabFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -3,8 +3,6 @@
 // back into the mode, filter and AGC speed it reported.
 #include "FilterTabFixture.h"
 
-#include "platform/Events.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressBar>
@@ -35,6 +33,7 @@ TEST_F(FilterTransfer, ReadAsksEveryModeAndFilterAndPutsTheRadioBack)
     openPort();
 
     click("PushRead2");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(sentBodies(), bodies("04|06 03 01|1A 03|1A 07|06 03 02|1A 03|1A 07|06 03 03|1A 03|1A 07|"
                                    "06 04 01|1A 03|06 04 02|1A 03|06 04 03|1A 03|"
@@ -63,6 +62,7 @@ TEST_F(FilterTransfer, WriteSendsEveryWidthTheCwShapesAndTheShownSsbShapes)
     openPort();
 
     click("PushWrite2");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(sentBodies(), bodies("1A 05 00 92 01|04|"
                                    "01 03 01|1A 03 16|1A 07 00|01 03 02|1A 03 09|1A 07 01|01 03 03|1A 03 04|1A 07 01|"
@@ -100,6 +100,7 @@ TEST_F(FilterTransfer, AgcReadAsksEverySpeedAndPutsModeFilterAndSpeedBack)
     openPort();
 
     click("PushRead3");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(sentBodies(), bodies("04|16 12|"
                                    "06 03 02|16 12 01|1A 04|16 12 02|1A 04|16 12 03|1A 04|"
@@ -113,8 +114,7 @@ TEST_F(FilterTransfer, AgcReadAsksEverySpeedAndPutsModeFilterAndSpeedBack)
     EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
     EXPECT_EQ(win->ProgressMem()->value(), 31);
     EXPECT_TRUE(win->ProgressMem()->isHidden());
-    // The last frame's echo is parsed once events run again.
-    DoEvents(50);
+    // The last frame goes out without a wait; its echo is parsed later.
     EXPECT_EQ(context().AGCx(), 2);
     EXPECT_EQ(context().modex(), FM);
 }
@@ -128,6 +128,7 @@ TEST_F(FilterTransfer, AgcWriteSendsEveryTimeConstantAndPutsTheRadioBack)
     openPort();
 
     click("PushWrite3");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(sentBodies(), bodies("04|16 12|"
                                    "01 03 02|16 12 01|1A 04 00|16 12 02|1A 04 01|16 12 03|1A 04 02|"
@@ -232,6 +233,7 @@ TEST_F(FilterTransfer, AValueWithoutAnItemIsNotSentAndTheUserIsToldOnce)
         ui.events.clear();
 
         click(c.button);
+        ASSERT_TRUE(WaitForAnswers(radio));
 
         EXPECT_EQ(sentBodies().size(), c.sent) << c.button;
         EXPECT_EQ(ui.events, QStringList({QStringLiteral("beep"),
@@ -262,7 +264,7 @@ TEST_F(FilterTransfer, WritersSelectTheContextThemselvesWithoutTheEcho)
         ui.events.clear();
 
         click(c.button);
-        DoEvents(50);
+        ASSERT_TRUE(WaitForAnswers(radio));
 
         EXPECT_EQ(context().modex(), c.modex) << c.button;
         EXPECT_EQ(context().filterx(), c.filterx) << c.button;

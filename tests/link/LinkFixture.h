@@ -5,6 +5,7 @@
 #include "RecordingParsers.h"
 #include "support/RecordingUi.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QStringList>

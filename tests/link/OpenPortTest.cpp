@@ -17,7 +17,7 @@ TEST_F(OpenPortTest, FirstOpeningSwitchesTransceiveOnAndHandlesTheAnswer)
     EXPECT_EQ(status.texts, QStringList{"COM Port open"});
     EXPECT_EQ(radio.received(), hex("FEFE70001A05009201FD"));
     EXPECT_EQ(radio.stored(hex("1A050092")), hex("01"));
-    // The echo and the acknowledgement arrive within the opening's wait.
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(parsers.calls,
               (QStringList{"GetCW 1A 05 00 92 01", "GetSetup 1A 05 00 92 01", "GetCW FB", "GetSetup FB"}));
     EXPECT_TRUE(ui.events.isEmpty());

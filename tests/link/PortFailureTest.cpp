@@ -1,7 +1,6 @@
 #include "LinkFixture.h"
 
 #include "link/CivFrame.h"
-#include "platform/Events.h"
 
 #include <functional>
 
@@ -42,11 +41,11 @@ TEST_F(PortFailureTest, TransferStopsSendingWhenThePortStopsTakingFrames)
         ui.events.clear();
 
         c.fault(radio);
-        DoEvents(20);
+        ASSERT_TRUE(WaitForAnswers(radio)); // an XOFF is in force
         int sent = 0;
         for (int step = 0; step < 107; ++step)
             sent += link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(step)) ? 1 : 0;
-        DoEvents(20);
+        ASSERT_TRUE(WaitForQueued()); // a queued report of the failure too
         EXPECT_EQ(sent, 0);
         EXPECT_FALSE(link.PortIsOpen());
         EXPECT_FALSE(link.TX().isOpen());
@@ -57,18 +56,21 @@ TEST_F(PortFailureTest, TransferStopsSendingWhenThePortStopsTakingFrames)
             EXPECT_EQ(ui.messages().first(), QStringLiteral("COM Port closed\n\n") + c.reason);
         }
         EXPECT_EQ(ui.beeps(), 0);
-        if (c.xon) { // the held frame is gone for good
-            radio.send(QByteArray(1, '\x11'));
-            DoEvents(50);
-            EXPECT_TRUE(radio.received().isEmpty());
-        }
 
-        // The next transfer tries the port again. (The vanished line's name
-        // may already belong to another test's terminal, so ask for one that
-        // is surely missing.)
-        link.TX().setPort(missingPort());
-        EXPECT_FALSE(link.OpenPort());
-        EXPECT_EQ(ui.messages().last(), QStringLiteral("Can't open COM Port\n\n101 -  PortNotFound"));
+        // The next transfer tries the port again.
+        if (c.xon) {
+            // The far end takes frames again: only the opening's own frame
+            // arrives, the held one is gone for good.
+            radio.send(QByteArray(1, '\x11'));
+            EXPECT_TRUE(link.OpenPort());
+            EXPECT_EQ(radio.received(), hex("FEFE70001A05009201FD"));
+        } else {
+            // The vanished line's name may already belong to another test's
+            // terminal, so ask for one that is surely missing.
+            link.TX().setPort(missingPort());
+            EXPECT_FALSE(link.OpenPort());
+            EXPECT_EQ(ui.messages().last(), QStringLiteral("Can't open COM Port\n\n101 -  PortNotFound"));
+        }
     }
 }
 
@@ -76,8 +78,8 @@ TEST_F(PortFailureTest, PortLostWhileIdleIsClosedOnce)
 {
     openQuietly();
     radio.vanish();
-    DoEvents(50);
-    DoEvents(50);
+    ASSERT_TRUE(WaitFor([&] { return !link.PortIsOpen(); }));
+    ASSERT_TRUE(WaitForQueued()); // whatever else the failure queued
     EXPECT_FALSE(link.PortIsOpen());
     EXPECT_EQ(status.texts, QStringList{"COM Port closed"});
     EXPECT_EQ(ui.messages().size(), 1);

@@ -45,7 +45,7 @@ TEST_F(RequestStepTest, EachFormWaitsItsOwnWay)
         EXPECT_EQ(*ran, c.processesEvents);
         // The frame has left the port when the step returns.
         EXPECT_EQ(radio.received().left(request.size()), request);
-        DoEvents(20);
+        ASSERT_TRUE(WaitForAnswers(radio));
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(RequestStepTest, AnswersReachTheParsersAndTheContext)
     link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(6));
     link.SendAndWait(CivFrame(0x03));
     link.SendAndWait(CivFrame(0x04));
-    DoEvents(20);
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(parsers.calls, (QStringList{"GetMemory 1A 00 01 00 05",
                                           "GetMemory 1A 00 01 00 05 00 50 00 14 01 03 00 48 6F 6D 65",
                                           "GetMemory 1A 00 01 00 06", "GetMemory 1A 00 01 00 06 FF"}));
@@ -101,7 +101,7 @@ TEST_F(RequestStepTest, AnswersReachTheParsersAndTheContext)
     parsers.calls.clear();
     link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(6).byte(0xFF));
     link.SendAndWait(CivFrame(0x06).byte(0x04).byte(0x01));
-    DoEvents(20);
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(radio.stored(hex("1A00010006")), hex("FF"));
     EXPECT_EQ(radio.mode(), 4);
     EXPECT_EQ(link.dispatcher().modex(), 4);
@@ -137,7 +137,7 @@ TEST_F(RequestStepTest, LineFaultsReachTheReceiveSideAsTheyHappen)
         ui.events.clear();
         radio.clearReceived();
         link.SendAndWait(CivFrame(0x1A).byte(0x00).byte(0x01).bcd2(7));
-        DoEvents(40);
+        ASSERT_TRUE(WaitForAnswers(radio));
         EXPECT_EQ(parsers.calls, c.calls);
         EXPECT_EQ(ui.events, c.ui);
         EXPECT_EQ(radio.received(), hex("FEFE70001A00010007FD"));
@@ -173,14 +173,16 @@ TEST_F(RequestStepTest, NothingIsSentOnceTheApplicationQuits)
     EXPECT_EQ(radio.receivedFrames().size(), 4);
 }
 
-// A late answer is handled in a later wait, whichever it is.
+// A late answer is handled in a later wait, whichever it is. Its countdown
+// starts only when the radio takes the frame, within the step's wait of one
+// tick, so it cannot end inside that wait however slow the machine is.
 TEST_F(RequestStepTest, LateAnswerIsHandledInALaterWait)
 {
     openQuietly();
     radio.setLateMs(300);
     link.SendAndWait(CivFrame(0x03));
     EXPECT_EQ(link.dispatcher().frequ(), 0);
-    DoEvents(400);
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(link.dispatcher().frequ(), 14100000);
 }
 

@@ -1,6 +1,6 @@
 #include "link/SerialControl.h"
 #include "support/SimulatedIc7000.h"
-#include "platform/Events.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +84,7 @@ TEST(SerialControl, XmitWaitEndsWhenFlowControlHoldsTheFrame)
     tx.apply({radio.slavePath(), 12, true, false, false, true, true});
     ASSERT_TRUE(tx.Open());
     radio.send(QByteArray(1, '\x13'));
-    DoEvents(20);
+    ASSERT_TRUE(test::WaitForAnswers(radio)); // the XOFF is in force
     const QByteArray frame = QByteArray::fromHex("FEFE700003FD");
     tx.Write(frame);
     EXPECT_FALSE(tx.XmitWait());
@@ -93,9 +93,12 @@ TEST(SerialControl, XmitWaitEndsWhenFlowControlHoldsTheFrame)
     EXPECT_EQ(tx.LastErrorCode(), int(QSerialPort::TimeoutError));
     EXPECT_EQ(tx.FailureText(), QStringLiteral("TimeoutError"));
 
+    // Once the far end takes bytes again, a later frame arrives alone.
     radio.send(QByteArray(1, '\x11'));
-    DoEvents(50);
-    EXPECT_TRUE(radio.received().isEmpty());
+    const QByteArray later = QByteArray::fromHex("FEFE700004FD");
+    tx.Write(later);
+    ASSERT_TRUE(test::WaitFor([&] { return radio.received().endsWith(later); }));
+    EXPECT_EQ(radio.received(), later);
 }
 
 } // namespace

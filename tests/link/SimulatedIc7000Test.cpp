@@ -1,6 +1,6 @@
 #include "link/SerialControl.h"
-#include "platform/Events.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ TEST(SimulatedIc7000, AnswersFromTheStateItsWritesLeave)
         const QByteArray frame = QByteArray::fromHex("FEFE7000") + QByteArray::fromHex(x.request) + '\xFD';
         tx.Write(frame);
         tx.XmitWait();
-        radio.received();
-        DoEvents(10);
+        ASSERT_TRUE(test::WaitForAnswers(radio));
         const QByteArray back = tx.ReadAll();
         const QByteArray answer = QByteArray::fromHex("FEFE0070") + QByteArray::fromHex(x.answer) + '\xFD';
         EXPECT_EQ(back, frame + answer);
@@ -58,9 +57,38 @@ TEST(SimulatedIc7000, AnswersFromTheStateItsWritesLeave)
     const QByteArray other = QByteArray::fromHex("FEFE600003FD");
     tx.Write(other);
     tx.XmitWait();
-    radio.received();
-    DoEvents(10);
+    ASSERT_TRUE(test::WaitForAnswers(radio));
     EXPECT_EQ(tx.ReadAll(), other);
+}
+
+// Tests that a reply changed nothing rely on this: the wait for the answers
+// ends only once the port on the other end has read them, held and late
+// ones included.
+TEST(SimulatedIc7000, AnswersCountAsTakenOnlyOnceThePortHasReadThem)
+{
+    const struct {
+        const char *name;
+        bool held;
+        int lateMs;
+    } cases[] = {{"at once", false, 0}, {"held back", true, 0}, {"late", false, 50}};
+    test::SimulatedIc7000 radio;
+    SerialControl tx;
+    tx.setPort(radio.slavePath());
+    ASSERT_TRUE(tx.Open());
+    const QByteArray request = QByteArray::fromHex("FEFE700003FD");
+    const QByteArray answer = QByteArray::fromHex("FEFE0070030000101400FD");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        radio.setHeld(c.held);
+        radio.setLateMs(c.lateMs);
+        tx.Write(request);
+        ASSERT_TRUE(tx.XmitWait());
+        radio.received();
+        EXPECT_FALSE(radio.allSentTaken());
+        radio.setHeld(false);
+        ASSERT_TRUE(test::WaitForAnswers(radio));
+        EXPECT_EQ(tx.ReadAll(), request + answer);
+    }
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void EditorFixture::activate()
 {
     win->show();
     win->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get(), kWaitBoundMs));
 }
 
 } // namespace velk::test

@@ -2,7 +2,6 @@
 #include "MemoryTabFixture.h"
 
 #include "memory/MemoryRecord.h"
-#include "platform/Events.h"
 #include "platform/ListBox.h"
 
 #include <QBrush>
@@ -166,13 +165,16 @@ TEST_F(MemoryList, BurstOfDragsRenumbersOnceAfterTheLast)
     ASSERT_TRUE(list()->DropSelectedRows(10));
     EXPECT_EQ(list()->Cell(9, 1), QStringLiteral("ch5"));
     EXPECT_EQ(list()->Cell(9, 0), QStringLiteral("5")); // labels wait for the timer
-    DoEvents(100);
+    // Half the countdown passes, then the next drag starts it again. No
+    // event runs between reading the time left and the drag.
+    ASSERT_TRUE(WaitFor([&] { return win->TimerListMem.remainingTime() < 500; }));
+    ASSERT_EQ(renumberings, 0);
+    const int left = win->TimerListMem.remainingTime();
     list()->SetListIndex(98); // channel 99 to the top
     ASSERT_TRUE(list()->DropSelectedRows(0));
-    EXPECT_GT(win->TimerListMem.remainingTime(), 900); // the countdown starts again
+    EXPECT_GT(win->TimerListMem.remainingTime(), left);
 
     ASSERT_TRUE(WaitFor([&] { return renumberings > 0; }));
-    DoEvents(50);
     EXPECT_EQ(renumberings, 1);
     EXPECT_FALSE(win->TimerListMem.isActive());
     for (int row = 0; row < 99; ++row) {

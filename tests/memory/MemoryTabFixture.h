@@ -32,7 +32,6 @@ protected:
     void openPort();
     // The memory frames (1A 00) the radio received, in order.
     QList<QByteArray> memoryFrames();
-    // Processes events until done() or a generous deadline.
 
     QTemporaryDir dir;
     RecordingUi ui;

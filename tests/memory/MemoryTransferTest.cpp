@@ -3,7 +3,6 @@
 #include "MemoryTabFixture.h"
 
 #include "memory/MemoryRecord.h"
-#include "platform/Events.h"
 #include "platform/ListBox.h"
 
 #include <QApplication>
@@ -70,6 +69,7 @@ TEST_F(MemoryTransfer, WriteAllThenReadBackGivesTheSameBank)
     tab->CheckWriteAll()->setChecked(true);
 
     click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(store.record(1, 12), hex(kLocalRecord));
     EXPECT_EQ(store.record(1, 13), hex(kSplitRecord));
@@ -93,7 +93,7 @@ TEST_F(MemoryTransfer, WriteAllThenReadBackGivesTheSameBank)
     radio.clearReceived();
     ui.events.clear();
     click("PushRead1");
-    ASSERT_TRUE(WaitFor([&] { return list()->Cell(106, 1) != QStringLiteral("gone"); }));
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     for (int r = 0; r < 107; ++r) {
         QStringList want = written[r];
@@ -115,7 +115,7 @@ TEST_F(MemoryTransfer, ReadAsksTheShownBankThenTheSharedRowsAsBankA)
     setRow(50, QStringLiteral("OLD||||||||||||||||||Edit"));
 
     click("PushRead1");
-    DoEvents(100);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     const QList<QByteArray> frames = memoryFrames();
     ASSERT_EQ(frames.size(), 107);
@@ -142,7 +142,7 @@ TEST_F(MemoryTransfer, WritesOnlyMarkedRowsAndKeepsTheMarkOfRowsNotSent)
     setRow(101, QString::fromLatin1(kSplit));
 
     click("PushWrite1");
-    DoEvents(100);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     const QList<QByteArray> frames = memoryFrames();
     ASSERT_EQ(frames.size(), 3);
@@ -187,12 +187,13 @@ TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenFlowControlHoldsAFrame)
     win->TX().setXON(true);
     openPort();
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 4)
+        if (value == 4) {
             radio.send(QByteArray(1, '\x13')); // XOFF
+            EXPECT_TRUE(WaitForAnswers(radio)); // in force before the next frame
+        }
     });
 
     click("PushWrite1");
-    DoEvents(20);
 
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
@@ -201,9 +202,12 @@ TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenFlowControlHoldsAFrame)
     EXPECT_FALSE(win->link().PortIsOpen());
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("COM Port closed\n\n%1 -  TimeoutError")
                                              .arg(int(QSerialPort::TimeoutError))});
-    radio.send(QByteArray(1, '\x11')); // XON: the held frame is gone
-    DoEvents(50);
+    // The far end takes frames again: the next opening's frame arrives, the
+    // held one is gone for good.
+    radio.send(QByteArray(1, '\x11')); // XON
+    ASSERT_TRUE(win->link().OpenPort());
     EXPECT_EQ(memoryFrames().size(), 4);
+    EXPECT_EQ(radio.receivedFrames().last(), hex("FE FE 70 00 1A 05 00 92 01 FD"));
 }
 
 // Closing the window while a transfer runs quits the application: every
@@ -313,7 +317,7 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     EXPECT_EQ(store.record(4, 7), hex(kSplitRecord));
     EXPECT_TRUE(win->ProgressMem()->isHidden());
     // The echoes of bank C's blanks stay out of bank D's rows.
-    DoEvents(100);
+    ASSERT_TRUE(WaitForAnswers(radio));
     EXPECT_EQ(list()->Cell(20, MemoryRecord::Name), QStringLiteral("KEEP"));
     EXPECT_EQ(list()->Cell(30, MemoryRecord::Flag), QStringLiteral("Edit"));
 }
@@ -342,7 +346,7 @@ TEST_F(MemoryTransfer, RepliesOfAnotherBankLeaveTheShownBankAlone)
         SCOPED_TRACE(c.name);
         setRow(c.row, QStringLiteral("OLD|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
         radio.send(hex(c.frame));
-        DoEvents(50);
+        ASSERT_TRUE(WaitForAnswers(radio));
         EXPECT_EQ(list()->Cell(c.row, MemoryRecord::Name), c.taken ? QStringLiteral("Blank") : QStringLiteral("OLD"));
         EXPECT_EQ(list()->Cell(c.row, MemoryRecord::Flag), c.taken ? QString() : QStringLiteral("Edit"));
     }
@@ -354,14 +358,16 @@ TEST_F(MemoryTransfer, RepliesOfAnotherBankLeaveTheShownBankAlone)
 TEST_F(MemoryTransfer, LateAnswersOfTheOldBankDoNotFillTheNewOne)
 {
     store.setRecord(1, 3, hex(kLocalRecord));
-    radio.setLateMs(150);
+    radio.setHeld(true);
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 4)
+        if (value == 4) {
             tab->PopBank()->setCurrentIndex(1);
+            radio.setHeld(false);
+        }
     });
 
     click("PushRead1");
-    DoEvents(300);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(win->CurrentBank, 1);
     EXPECT_EQ(list()->Cell(2, MemoryRecord::Name), QStringLiteral("Blank"));

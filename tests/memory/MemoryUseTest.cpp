@@ -139,6 +139,7 @@ TEST_F(Use, EditedChannelReachesTheTransceiver)
     ASSERT_EQ(stored[19], QStringLiteral("Edit"));
 
     button("PushWrite1")->click();
+    ASSERT_TRUE(WaitForAnswers(radio));
     const QByteArray record = store.record(1, 5);
     ASSERT_EQ(record.size(), SimulatedMemoryStore::kRecordBytes);
     EXPECT_EQ(record.right(9), QByteArray("LOCAL    "));

@@ -203,7 +203,7 @@ protected:
     {
         win->show();
         win->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win.get(), kWaitBoundMs));
     }
     QLineEdit *qrg() const { return win->controls().get<QLineEdit>(QStringLiteral("EditQRG5")); }
 };

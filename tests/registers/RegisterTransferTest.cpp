@@ -3,7 +3,6 @@
 #include "RegisterTabFixture.h"
 
 #include "link/CivFrame.h"
-#include "platform/Events.h"
 #include "platform/ListBox.h"
 
 #include <QCheckBox>
@@ -95,7 +94,7 @@ TEST_F(RegisterTransfer, WritesMarkedRowsAndTheCurrentBandLive)
     setRow(33, QStringLiteral("439000.000||1|Off|Off|Off|-||X"));     // no mode
 
     click("PushWrite5");
-    DoEvents(100);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(sent(), QStringList({
                           "07",
@@ -153,7 +152,7 @@ TEST_F(RegisterTransfer, TheVfoTakesDtcsAndTonesOfTheCurrentRow)
         setRow(c.row, QString::fromLatin1(c.cells));
         radio.clearReceived();
         click("PushWrite5");
-        DoEvents(50);
+        ASSERT_TRUE(WaitForAnswers(radio));
         EXPECT_EQ(sent(), QStringList({"07", "03"}) + c.live) << c.row;
         EXPECT_EQ(list()->Cell(c.row, 9), QString());
     }
@@ -188,7 +187,7 @@ TEST_F(RegisterTransfer, TheCurrentRowGoesLiveOnlyWhenMarkedAndWhole)
         radio.clearReceived();
         ui.events.clear();
         click("PushWrite5");
-        DoEvents(50);
+        ASSERT_TRUE(WaitForAnswers(radio));
         EXPECT_EQ(sent(), QStringList({"07", "03", "1A 01 05 02 00 00 10 14 00 01 02 00 00 08 85 00 08 85 00 00 23",
                                        "1A 01 05 03 00 00 20 14 00 01 02 00 00 08 85 00 08 85 00 00 23"}))
             << c.name;
@@ -215,7 +214,7 @@ TEST_F(RegisterTransfer, WithoutAFrequencyAnswerEveryRowGoesAsARegister)
     setRow(33, QStringLiteral("439000.000|FM|1|Off|Off|Off|-||X"));
 
     click("PushWrite5");
-    DoEvents(50);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(sent(), QStringList({
                           "07",
@@ -243,7 +242,7 @@ TEST_F(RegisterTransfer, WriteAllPutsBackWhatWasRead)
 
     tab->CheckWriteAll5()->setChecked(true);
     click("PushWrite5");
-    DoEvents(50);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(store.writes(), 38);
     for (int r = 0; r < 39; ++r) {

@@ -24,7 +24,7 @@ protected:
         win->TabMain()->setCurrentIndex(6);
         win->show();
         win->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win.get(), kWaitBoundMs));
     }
     void showPage(int page) { win->controls().get<TabPanel>(QStringLiteral("TabPanel2"))->setCurrentIndex(page); }
 };

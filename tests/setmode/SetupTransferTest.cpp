@@ -2,8 +2,6 @@
 // pseudo-terminal.
 #include "SetupTabFixture.h"
 
-#include "platform/Events.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +64,7 @@ TEST_F(SetupTransfer, WriteAfterResetSendsTheExactSeventyFrames)
     const int writesBefore = store.writes();
 
     click("PushWrite6");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     QStringList want;
     for (const char *f : kResetFrames)
@@ -113,7 +112,7 @@ TEST_F(SetupTransfer, ReadAsksEveryItemAndTheTabTakesTheStore)
     watchProgress();
 
     click("PushRead6");
-    DoEvents(50);
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     std::vector<int> asked;
     for (const QByteArray &f : setModeFrames()) {
@@ -138,6 +137,7 @@ TEST_F(SetupTransfer, ReadAsksEveryItemAndTheTabTakesTheStore)
     }
     radio.clearReceived();
     click("PushWrite6");
+    ASSERT_TRUE(WaitForAnswers(radio));
     for (int item : SimulatedSetupStore::items()) {
         const QByteArray want = item == 37 ? QByteArray("DL1ABC") : read.value(item);
         EXPECT_EQ(store.value(item), want) << item;
@@ -172,6 +172,7 @@ TEST_F(SetupTransfer, AnOffsetThatDoesNotFitIsNotSentAndSaidSo)
     edit("EditDup", 1)->setText(QStringLiteral("12.5"));
 
     click("PushWrite6");
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     const QStringList frames = described(setModeFrames());
     EXPECT_EQ(frames.size(), 69);

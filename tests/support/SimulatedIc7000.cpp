@@ -1,13 +1,17 @@
 #include "support/SimulatedIc7000.h"
 
+#include "support/WaitFor.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velk::test {
 
@@ -154,6 +158,13 @@ void SimulatedIc7000::installCommands()
 
 void SimulatedIc7000::send(const QByteArray &bytes) { writeOut(bytes); }
 
+void SimulatedIc7000::setHeld(bool on)
+{
+    holding_ = on;
+    if (!on)
+        writeOut(std::exchange(held_, {}));
+}
+
 void SimulatedIc7000::vanish()
 {
     delete notifier_;
@@ -192,6 +203,22 @@ void SimulatedIc7000::clearReceived()
     received_.clear();
 }
 
+bool SimulatedIc7000::allSentTaken()
+{
+    if (lateWrites_ > 0 || !held_.isEmpty())
+        return false;
+    if (master_ < 0 || slaveKeeper_ < 0)
+        return true;
+    // The keeper never reads: input on the slave side is what the other
+    // end has not read yet.
+    pollfd line {slaveKeeper_, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&line, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready <= 0 || !(line.revents & POLLIN);
+}
+
 void SimulatedIc7000::pump()
 {
     if (master_ < 0)
@@ -215,6 +242,9 @@ void SimulatedIc7000::pump()
         const QByteArray frame = input_.left(end + 1);
         input_.remove(0, end + 1);
         handleFrame(frame);
+        // Runs inside the other end's step wait, which then handles them.
+        if (paced_ && WaitFor([this] { return allSentTaken(); }))
+            WaitForQueued();
     }
 }
 
@@ -258,13 +288,22 @@ void SimulatedIc7000::deliver(const QByteArray &bytes)
         const QByteArray part = bytes.mid(from, piece);
         if (at == 0)
             writeOut(part);
-        else
-            QTimer::singleShot(at, this, [this, part] { writeOut(part); });
+        else {
+            ++lateWrites_;
+            QTimer::singleShot(at, this, [this, part] {
+                --lateWrites_;
+                writeOut(part);
+            });
+        }
     }
 }
 
 void SimulatedIc7000::writeOut(const QByteArray &bytes)
 {
+    if (holding_) {
+        held_ += bytes;
+        return;
+    }
     if (master_ < 0)
         return;
     qsizetype done = 0;

@@ -68,6 +68,14 @@ public:
     void setSplit(int chunks, int gapMs);            // answers in pieces
     void setFcPrefix(int count) { fcPrefix_ = count; } // FC bytes before answers
     void setGarbage(const QByteArray &bytes) { garbage_ = bytes; } // before answers
+    // On: nothing goes out, echoes and answers included; off: what was held
+    // goes out, in order. Answers then come as late as a test needs.
+    void setHeld(bool on);
+    // On: after each frame it takes, the radio waits until the other end has
+    // read and handled its echo and answer, as a step's wait of several ticks
+    // would let it. With the shortest step wait, every echo and answer then
+    // lands within the step that sent the frame, however loaded the machine.
+    void setPaced(bool on) { paced_ = on; }
     // Bytes sent unasked, such as a report in transceive mode.
     void send(const QByteArray &bytes);
     // The device is gone: the master side closes, as on unplugging.
@@ -79,6 +87,11 @@ public:
     // The received bytes cut after each FDh.
     QList<QByteArray> receivedFrames();
     void clearReceived();
+    // True once the port on the other end has read every byte the radio
+    // sent: none is still to go out late or held, none waits on the line. Asking
+    // makes the line pass on what it holds, so an XON or XOFF sent before
+    // is in force then.
+    bool allSentTaken();
 
 private:
     struct Row {
@@ -113,6 +126,10 @@ private:
     int gapMs_ = 0;
     int fcPrefix_ = 0;
     QByteArray garbage_;
+    int lateWrites_ = 0; // pieces of answers still to go out
+    bool holding_ = false;
+    QByteArray held_;
+    bool paced_ = false;
 };
 
 } // namespace velk::test

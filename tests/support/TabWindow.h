@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/WinMain.h"
-#include "platform/Events.h"
 #include "support/SimulatedIc7000.h"
+#include "support/WaitFor.h"
 
-#include <QElapsedTimer>
-
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -29,19 +26,6 @@ inline void OpenOnLine(WinMain &win, const SimulatedIc7000 &radio, int tacks = 1
     win.Open();
     win.TX().setPort(radio.slavePath());
     win.link().setTacks(tacks);
-}
-
-// Processes events until done() holds; false when ten seconds pass first.
-inline bool WaitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        DoEvents(10);
-    }
-    return true;
 }
 
 } // namespace velk::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Events.h"
+#include "support/SimulatedIc7000.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+namespace velk::test {
+
+// How long a wait for the line may take before the test gives up: room for a
+// sanitizer build on a loaded two-core machine, well inside a test's time-out.
+inline constexpr int kWaitBoundMs = 60000;
+
+// Processes events until done() holds; false when the bound passes first.
+inline bool WaitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kWaitBoundMs)
+            return false;
+        DoEvents(10);
+    }
+    return true;
+}
+
+// Processes events until everything queued before the call has run.
+inline bool WaitForQueued()
+{
+    auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+    return WaitFor([ran] { return *ran; });
+}
+
+// Waits until the port on the other end has read and handled every byte the
+// radio sent so far, late answers included: the radio first takes and
+// answers what waits on the line. Only then does an assertion that a reply
+// changed nothing mean something. Needs the other end's port open.
+inline bool WaitForAnswers(SimulatedIc7000 &radio)
+{
+    radio.received();
+    // The port hands what it read to its owner through a queued event.
+    return WaitFor([&] { return radio.allSentTaken(); }) && WaitForQueued();
+}
+
+} // namespace velk::test
