@@ -293,7 +293,7 @@ bool ListBox::DropSelectedRows(int before)
     if (ListCount() != count) // the handler changed the rows under us
         return false;
     ++batch_;
-    model_->moveRows(rows, newPosition);
+    model_->moveRowsBefore(rows, newPosition);
     endBatch();
     return true;
 }

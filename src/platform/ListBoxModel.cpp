@@ -149,7 +149,7 @@ void ListBoxModel::clear()
     endResetModel();
 }
 
-void ListBoxModel::moveRows(const QList<int> &rows, int newPosition)
+void ListBoxModel::moveRowsBefore(const QList<int> &rows, int newPosition)
 {
     const int n = int(rows_.size());
     QList<int> order; // new row i holds old row order[i]

@@ -42,7 +42,7 @@ public:
     void clear();
     // rows: ascending, distinct, valid. They keep their order and land
     // before row `before`; persistent indexes (the selection) follow them.
-    void moveRows(const QList<int> &rows, int before);
+    void moveRowsBefore(const QList<int> &rows, int before);
 
     void setBackgroundHandler(ListBox::CellBackgroundPaintHandler handler);
     void invalidate(int row, int column);
