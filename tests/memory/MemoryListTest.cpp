@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace velk::test {
 namespace {
@@ -167,7 +168,10 @@ TEST_F(MemoryList, BurstOfDragsRenumbersOnceAfterTheLast)
     EXPECT_EQ(list()->Cell(9, 0), QStringLiteral("5")); // labels wait for the timer
     // Half the countdown passes, then the next drag starts it again. No
     // event runs between reading the time left and the drag.
-    ASSERT_TRUE(WaitFor([&] { return win->TimerListMem.remainingTime() < 500; }));
+    QTimer halfway;
+    halfway.setSingleShot(true);
+    halfway.start(win->TimerListMem.interval() / 2);
+    ASSERT_TRUE(WaitFor([&] { return !halfway.isActive(); }));
     ASSERT_EQ(renumberings, 0);
     const int left = win->TimerListMem.remainingTime();
     list()->SetListIndex(98); // channel 99 to the top

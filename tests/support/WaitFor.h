@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Events.h"
 #include "support/SimulatedIc7000.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -16,14 +17,20 @@ namespace velk::test {
 inline constexpr int kWaitBoundMs = 60000;
 
 // Processes events until done() holds; false when the bound passes first.
+// done() is asked again after every batch of events, and the wait sleeps
+// until the next one: whatever it asks about changes only in an event (the
+// line's notifiers, timers, queued calls), so no slice of time is needed.
 inline bool WaitFor(const std::function<bool()> &done)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer bound; // wakes the wait when nothing else happens
+    bound.setSingleShot(true);
+    bound.start(kWaitBoundMs);
     while (!done()) {
-        if (clock.elapsed() > kWaitBoundMs)
+        if (clock.elapsed() >= kWaitBoundMs)
             return false;
-        DoEvents(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
