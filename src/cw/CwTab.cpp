@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QValidator>
 
 namespace velk {
@@ -53,8 +52,7 @@ void CwTab::createControls(ControlFactory &factory)
     factory.create(cwLayout());
     for (int n = 1; n <= 4; ++n)
         EditCW(n)->setValidator(new KeyerTextValidator(EditCW(n)));
-    EditQSO()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditQSO()));
+    SetNumberPattern(*EditQSO(), QStringLiteral("[0-9]{0,4}"));
 }
 
 void CwTab::bind()

@@ -73,11 +73,8 @@ void MemoryTab::createEditorControls(ControlFactory &factory)
     name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]{0,9}")), name));
     // Kilohertz: up to six digits and three decimals. A validator rather
     // than an input mask, so an empty field reads as empty text.
-    for (const char *field : {"EditQRG1", "EditQRG2"}) {
-        auto *qrg = ctl<QLineEdit>(field);
-        qrg->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?")), qrg));
-    }
+    for (const char *field : {"EditQRG1", "EditQRG2"})
+        SetNumberPattern(*ctl<QLineEdit>(field), QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?"));
     ctl<QLineEdit>("EditChannel")->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 

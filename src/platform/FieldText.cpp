@@ -1,11 +1,21 @@
 #include "platform/FieldText.h"
 
 #include <QLineEdit>
-#include <QValidator>
+#include <QRegularExpressionValidator>
 
 namespace velk {
 
-QString AcceptedText(const QLineEdit &field, const QString &text)
+namespace {
+const char *const kHoldsNumber = "velkHoldsNumber";
+} // namespace
+
+void SetNumberPattern(QLineEdit &field, const QString &pattern)
+{
+    field.setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), &field));
+    field.setProperty(kHoldsNumber, true);
+}
+
+std::optional<QString> AcceptedText(const QLineEdit &field, const QString &text)
 {
     const QValidator *validator = field.validator();
     const int limit = field.maxLength();
@@ -19,6 +29,8 @@ QString AcceptedText(const QLineEdit &field, const QString &text)
     QString whole = text;
     if (takes(whole))
         return whole;
+    if (field.property(kHoldsNumber).toBool())
+        return std::nullopt;
     // Character by character, as if typed: what the field refuses is left out.
     QString accepted;
     for (QChar c : text) {
@@ -31,6 +43,10 @@ QString AcceptedText(const QLineEdit &field, const QString &text)
     return accepted;
 }
 
-void SetFieldText(QLineEdit &field, const QString &text) { field.setText(AcceptedText(field, text)); }
+void SetFieldText(QLineEdit &field, const QString &text)
+{
+    if (const std::optional<QString> accepted = AcceptedText(field, text))
+        field.setText(*accepted);
+}
 
 } // namespace velk

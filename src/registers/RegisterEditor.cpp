@@ -6,6 +6,7 @@
 #include "app/WinMain.h"
 #include "link/NumberText.h"
 #include "platform/EditorControls.h"
+#include "platform/FieldText.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
 #include "platform/TabPanel.h"
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 
 #include <cmath>
@@ -45,8 +45,7 @@ void RegisterTab::bindEditor()
     // Kilohertz: up to six digits and three decimals. A validator rather
     // than an input mask, so an empty field reads as empty text.
     QLineEdit *qrg = EditQRG5();
-    qrg->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?")), qrg));
+    SetNumberPattern(*qrg, QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?"));
     qrg->installEventFilter(this);
 
     connect(ListVFO(), &ListBox::Change, this, &RegisterTab::ListVFO_Change);

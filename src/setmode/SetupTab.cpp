@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QValidator>
 
@@ -62,14 +61,11 @@ void SetupTab::createControls(ControlFactory &factory)
     auto *call = qobject_cast<QLineEdit *>(widget("EditMyCall"));
     call->setValidator(new CallSignValidator(call));
     // One digit, the decimal point and three decimals: MHz.
-    const QRegularExpression offset(QStringLiteral("[0-9]?([.,][0-9]{0,3})?"));
     QList<QWidget *> offsets{widget("EditSplitOffeset")};
     for (int i = 0; i < kDupFields; ++i)
         offsets << widget("EditDup", i);
-    for (QWidget *w : offsets) {
-        auto *field = qobject_cast<QLineEdit *>(w);
-        field->setValidator(new QRegularExpressionValidator(offset, field));
-    }
+    for (QWidget *w : offsets)
+        SetNumberPattern(*qobject_cast<QLineEdit *>(w), QStringLiteral("[0-9]?([.,][0-9]{0,3})?"));
 }
 
 void SetupTab::bind()

@@ -142,13 +142,15 @@ TEST_F(CwDefaults, TheFirstOfSeveralFailuresIsShown)
 }
 
 // Text the file holds goes into a field in the form the field takes from the
-// keyboard, so that the field's check holds for what is typed next.
+// keyboard, so that the field's check holds for what is typed next. A number
+// the field refuses leaves the field as it was.
 TEST_F(CwDefaults, LoadedTextTakesTheFieldsFormAndTypingStaysChecked)
 {
     writePreferences("\t<key>CWText.1</key>\n\t<string>" + QByteArray(55, 'E') + "</string>\n"
                      "\t<key>CWText.2</key>\n\t<string>\xC3\x84QRZ</string>\n"
                      "\t<key>CWText.3</key>\n\t<string>cfm tu</string>\n"
                      "\t<key>CWNumber</key>\n\t<string>12a345</string>\n");
+    edit("EditQSO")->setText(QStringLiteral("77"));
     click("PushLoad4");
     const struct {
         const char *field;
@@ -160,7 +162,7 @@ TEST_F(CwDefaults, LoadedTextTakesTheFieldsFormAndTypingStaysChecked)
         {"EditCW", 1, QString(50, QLatin1Char('E')), "ab", QString(50, QLatin1Char('E'))},
         {"EditCW", 2, QStringLiteral("QRZ"), "x", QStringLiteral("QRZX")},
         {"EditCW", 3, QStringLiteral("CFM TU"), "!", QStringLiteral("CFM TU!")},
-        {"EditQSO", -1, QStringLiteral("1234"), "5", QStringLiteral("1234")},
+        {"EditQSO", -1, QStringLiteral("77"), "5", QStringLiteral("775")},
     };
     for (const auto &c : cases) {
         QLineEdit *field = edit(c.field, c.index);

@@ -365,7 +365,8 @@ TEST_F(SettingsDocument, TextKeysOfAnotherTypeLeaveTheirFields)
 }
 
 // Text the document holds goes into a field in the form the field takes from
-// the keyboard, so that the field's check holds for what is typed next.
+// the keyboard, so that the field's check holds for what is typed next. A
+// number the field refuses leaves the field as it was.
 TEST_F(SettingsDocument, TextTakesTheFieldsFormAndTypingStaysChecked)
 {
     saveAs(path("text.plist"));
@@ -377,6 +378,7 @@ TEST_F(SettingsDocument, TextTakesTheFieldsFormAndTypingStaysChecked)
         doc.root()->SetString(QStringLiteral("EditMyCall"), QStringLiteral("dl1abc/p\u00C40123"));
         doc.Save();
     }
+    ctl<QLineEdit>("EditQSO")->setText(QStringLiteral("77"));
     loadFrom(path("text.plist"));
     const struct {
         const char *field;
@@ -387,7 +389,7 @@ TEST_F(SettingsDocument, TextTakesTheFieldsFormAndTypingStaysChecked)
     } cases[] = {
         {"EditCW", 1, QString(50, QLatin1Char('E')), "ab", QString(50, QLatin1Char('E'))},
         {"EditCW", 2, QStringLiteral("QRZ"), "x", QStringLiteral("QRZX")},
-        {"EditQSO", -1, QStringLiteral("1234"), "5", QStringLiteral("1234")},
+        {"EditQSO", -1, QStringLiteral("77"), "5", QStringLiteral("775")},
         {"EditMyCall", -1, QStringLiteral("DL1ABC/P01"), "x", QStringLiteral("DL1ABC/P01")},
     };
     for (const auto &c : cases) {
