@@ -90,8 +90,14 @@ bool CivLink::SendAndWait(const CivFrame &frame, StepForm form, const std::funct
         // ends the wait.
         const int t0 = Ticks();
         const int until = static_cast<int>(static_cast<qint64>(t0) + tacks_);
-        while (!closing_ && Ticks() < until)
-            DoEvents(-1);
+        // A wait of a tick or more runs at least one pass of events, also
+        // when the tick turns at once: otherwise this frame's echo and
+        // answer are handled in the next step, under that step's context.
+        if (tacks_ > 0 && !closing_) {
+            do {
+                DoEvents(-1);
+            } while (!closing_ && Ticks() < until);
+        }
         break;
     }
     case StepForm::Pause:
