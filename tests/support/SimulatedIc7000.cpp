@@ -21,6 +21,20 @@ constexpr char kEnd = char(0xFD);
 constexpr char kRadio = char(0x70);
 constexpr char kController = char(0x00);
 
+SimulatedIc7000::FailureHandler &failureHandler()
+{
+    static SimulatedIc7000::FailureHandler handler;
+    return handler;
+}
+
+void fail(const QString &message)
+{
+    if (failureHandler())
+        failureHandler()(message);
+    else
+        qFatal("%s", qPrintable(message));
+}
+
 QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray out;
@@ -29,6 +43,8 @@ QByteArray bytes(std::initializer_list<int> values)
     return out;
 }
 } // namespace
+
+void SimulatedIc7000::setFailureHandler(FailureHandler handler) { failureHandler() = std::move(handler); }
 
 QByteArray SimulatedIc7000::bcdLsbFirst(qint64 n, int count)
 {
@@ -243,8 +259,10 @@ void SimulatedIc7000::pump()
         input_.remove(0, end + 1);
         handleFrame(frame);
         // Runs inside the other end's step wait, which then handles them.
-        if (paced_ && WaitFor([this] { return allSentTaken(); }))
-            WaitForQueued();
+        if (paced_ && !(WaitFor([this] { return allSentTaken(); }) && WaitForQueued()))
+            fail(QStringLiteral("paced radio: the answer to %1 was not taken within %2 ms")
+                     .arg(QString::fromLatin1(frame.toHex(' ')))
+                     .arg(kWaitBoundMs));
     }
 }
 

@@ -26,6 +26,12 @@ public:
     // current mode and filter for a filter width.
     using Context = std::function<QByteArray(const SimulatedIc7000 &radio)>;
 
+    // Tells that the radio could not keep a promise (a paced answer that was
+    // never taken). The tests make it a failure of the running test; without
+    // a handler the program stops with the message.
+    using FailureHandler = std::function<void(const QString &message)>;
+    static void setFailureHandler(FailureHandler handler);
+
     static QByteArray ack() { return QByteArray(1, char(0xFB)); }
     static QByteArray nak() { return QByteArray(1, char(0xFA)); }
     // n as packed BCD, two digits a byte, least significant byte first.
@@ -75,6 +81,8 @@ public:
     // read and handled its echo and answer, as a step's wait of several ticks
     // would let it. With the shortest step wait, every echo and answer then
     // lands within the step that sent the frame, however loaded the machine.
+    // An answer the other end does not take within the wait bound is a
+    // failure (see setFailureHandler).
     void setPaced(bool on) { paced_ = on; }
     // Bytes sent unasked, such as a report in transceive mode.
     void send(const QByteArray &bytes);

@@ -1,5 +1,7 @@
 // Every test program runs inside a QApplication (offscreen platform), so the
 // event loop, timers, serial notifiers and widgets all work headless.
+#include "support/SimulatedIc7000.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -10,5 +12,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    velk::test::SimulatedIc7000::setFailureHandler(
+        [](const QString &message) { ADD_FAILURE() << message.toStdString(); });
     return RUN_ALL_TESTS();
 }
