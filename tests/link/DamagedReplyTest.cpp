@@ -3,7 +3,8 @@
 // would go back to the radio with the next write. Each damaged reply goes
 // through the routing and every tab's widget-free decoding, and the link's
 // context parsers; none may take it. Its sound twin, the same reply with the
-// field whole, must be taken, so that each row shows what it claims.
+// field whole, must be taken by the decoders its row names and by no
+// other, so that each row shows what it claims.
 #include "audio/AudioItems.h"
 #include "cw/CwCodec.h"
 #include "filters/FilterCodec.h"
@@ -83,58 +84,62 @@ QStringList takers(const char *payloadHex)
 struct Case {
     const char *damaged;
     const char *sound;
+    QStringList takers; // the decoders that take the sound reply, and no other
 };
 
 const Case kCases[] = {
     // Memory: channel, select byte, frequency, duplex and tone type.
-    {"1A 00 01 00 1A FF", "1A 00 01 00 12 FF"},
-    {"1A 00 0A 00 12 01 " BLOCK " " BLOCK " " NAME, "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
-    {"1A 00 01 00 12 0A " BLOCK " " BLOCK " " NAME, "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+    {"1A 00 01 00 1A FF", "1A 00 01 00 12 FF", {"memory"}},
+    {"1A 00 0A 00 12 01 " BLOCK " " BLOCK " " NAME,
+     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
+    {"1A 00 01 00 12 0A " BLOCK " " BLOCK " " NAME,
+     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
     {"1A 00 01 00 12 01 00 00 7A 29 00 05 01 11 00 08 85 00 08 85 00 00 23 " BLOCK " " NAME,
-     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
     {"1A 00 01 00 12 01 00 00 70 29 00 05 01 1B 00 08 85 00 08 85 00 00 23 " BLOCK " " NAME,
-     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME},
+     "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
     // The transmit side of a split channel.
     {"1A 00 01 00 13 11 " BLOCK " 00 00 70 29 00 0F 01 11 00 08 85 00 08 85 00 00 23 " NAME,
-     "1A 00 01 00 13 11 " BLOCK " " BLOCK " " NAME},
+     "1A 00 01 00 13 11 " BLOCK " " BLOCK " " NAME, {"memory"}},
     // Register: band and mode.
     {"1A 01 0B 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23",
-     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23"},
+     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23", {"register"}},
     {"1A 01 05 01 00 00 10 14 00 0A 01 00 00 08 85 00 08 85 00 00 23",
-     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23"},
+     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23", {"register"}},
     // Filter width and shape, AGC time constant and speed.
-    {"1A 03 3A", "1A 03 30"},
-    {"1A 07 0A", "1A 07 00"},
-    {"1A 04 0B", "1A 04 01"},
-    {"16 12 0A", "16 12 01"},
+    {"1A 03 3A", "1A 03 30", {"width"}},
+    {"1A 07 0A", "1A 07 00", {"shape"}},
+    {"1A 04 0B", "1A 04 01", {"AGC time"}},
+    {"16 12 0A", "16 12 01", {"AGC speed"}},
     // Mode and filter, frequency.
-    {"04 0A 01", "04 03 01"},
-    {"01 03 0F", "01 03 01"},
-    {"03 00 00 1A 14 00", "03 00 00 10 14 00"},
+    {"04 0A 01", "04 03 01", {"mode"}},
+    {"01 03 0F", "01 03 01", {"mode"}},
+    {"03 00 00 1A 14 00", "03 00 00 10 14 00", {"frequency"}},
     // CW/RTTY: pitch, break-in, synchron, the item number, the QSO number,
     // the keyer memory's number, an item of the second hundred.
-    {"1A 05 00 14 00 6A", "1A 05 00 14 00 60"},
-    {"16 47 1F", "16 47 01"},
-    {"1A 05 00 78 0F", "1A 05 00 78 01"},
-    {"1A 05 00 9A 01", "1A 05 00 09 01"},
-    {"1A 05 00 99 00 1F", "1A 05 00 99 00 12"},
-    {"1A 02 1A 51 52 5A", "1A 02 01 51 52 5A"},
-    {"1A 05 01 0A 01", "1A 05 01 00 01"},
+    {"1A 05 00 14 00 6A", "1A 05 00 14 00 60", {"CW"}},
+    {"16 47 1F", "16 47 01", {"CW"}},
+    {"1A 05 00 78 0F", "1A 05 00 78 01", {"CW", "setup"}}, // on both tabs
+    {"1A 05 00 9A 01", "1A 05 00 09 01", {"CW"}},
+    {"1A 05 00 99 00 1F", "1A 05 00 99 00 12", {"CW"}},
+    {"1A 02 1A 51 52 5A", "1A 02 01 51 52 5A", {"CW"}},
+    {"1A 05 01 0A 01", "1A 05 01 00 01", {"CW"}},
     // Audio: a pop-up menu and a level.
-    {"1A 06 0A", "1A 06 02"},
-    {"14 15 00 5A", "14 15 00 51"},
+    {"1A 06 0A", "1A 06 02", {"audio"}},
+    {"14 15 00 5A", "14 15 00 51", {"audio"}},
     // Setup: a pop-up menu, a level, an offset, a split offset's sign.
-    {"1A 05 00 22 0A", "1A 05 00 22 02"},
-    {"1A 05 00 17 01 2A", "1A 05 00 17 01 28"},
-    {"1A 05 00 56 00 0A 00", "1A 05 00 56 00 10 00"},
-    {"1A 05 00 53 00 10 00 0F", "1A 05 00 53 00 10 00 01"},
+    {"1A 05 00 22 0A", "1A 05 00 22 02", {"setup"}},
+    {"1A 05 00 17 01 2A", "1A 05 00 17 01 28", {"setup"}},
+    {"1A 05 00 56 00 0A 00", "1A 05 00 56 00 10 00", {"setup"}},
+    {"1A 05 00 53 00 10 00 0F", "1A 05 00 53 00 10 00 01", {"setup"}},
 };
 
 TEST(DamagedReply, NoTabTakesAFieldThatIsNoNumber)
 {
     for (const Case &c : kCases) {
         EXPECT_EQ(takers(c.damaged), QStringList()) << c.damaged;
-        EXPECT_NE(takers(c.sound), QStringList()) << c.sound;
+        ASSERT_FALSE(c.takers.isEmpty()) << c.sound;
+        EXPECT_EQ(takers(c.sound), c.takers) << c.sound;
     }
 }
 

@@ -166,6 +166,7 @@ TEST_F(MemoryList, BurstOfDragsRenumbersOnceAfterTheLast)
     ASSERT_TRUE(list()->DropSelectedRows(10));
     EXPECT_EQ(list()->Cell(9, 1), QStringLiteral("ch5"));
     EXPECT_EQ(list()->Cell(9, 0), QStringLiteral("5")); // labels wait for the timer
+    ASSERT_TRUE(win->TimerListMem.isActive()) << "the first drag started no countdown";
     // Half the countdown passes, then the next drag starts it again. No
     // event runs between reading the time left and the drag.
     QTimer halfway;
@@ -173,7 +174,10 @@ TEST_F(MemoryList, BurstOfDragsRenumbersOnceAfterTheLast)
     halfway.start(win->TimerListMem.interval() / 2);
     ASSERT_TRUE(WaitFor([&] { return !halfway.isActive(); }));
     ASSERT_EQ(renumberings, 0);
+    // An idle timer reports -1, which any restart would beat.
+    ASSERT_TRUE(win->TimerListMem.isActive());
     const int left = win->TimerListMem.remainingTime();
+    ASSERT_GE(left, 0);
     list()->SetListIndex(98); // channel 99 to the top
     ASSERT_TRUE(list()->DropSelectedRows(0));
     EXPECT_GT(win->TimerListMem.remainingTime(), left);

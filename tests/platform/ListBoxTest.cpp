@@ -1,11 +1,13 @@
 #include "platform/ListBox.h"
 #include "platform/ListBoxDelegate.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // Readable failure messages for the Qt values compared below.
@@ -149,10 +152,14 @@ TEST(ListBoxColumns, ColumnsWithoutAWidthShareWhatRemains)
         list.SetColumnCount(c.columns);
         list.resize(400, 200);
         list.show();
-        for (const int rows : {1, 50}) { // the second shows the scroll bar
+        for (const auto &[rows, scrolls] : {std::pair{1, false}, std::pair{50, true}}) {
             while (list.ListCount() < rows)
                 list.AddRow("x");
             QApplication::processEvents();
+            // The list shows the bar a batch of events after its range grew.
+            // Qt hides the bar's container, never the bar: ask up to the list.
+            ASSERT_TRUE(test::WaitFor([&] { return list.verticalScrollBar()->isVisibleTo(&list) == scrolls; }))
+                << c.columns << " " << rows << (scrolls ? " shows no scroll bar" : " shows a scroll bar");
             const QHeaderView *header = list.horizontalHeader();
             EXPECT_EQ(header->length(), list.viewport()->width()) << c.columns << " " << rows;
             for (int col = 0; col < c.columns; ++col) {

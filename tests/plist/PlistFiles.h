@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+// Every file of the program sees the same printers, or the linker keeps
+// one file's raw-byte printer for all.
+#include "support/QtPrint.h"
+
 #include <csignal>
 #include <sys/resource.h>
 

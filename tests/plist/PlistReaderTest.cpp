@@ -114,19 +114,40 @@ TEST_F(PlistReader, ElementForms)
 }
 
 // Damaged files found by fuzzing: keys scattered through arrays once gave
-// an array two elements of one index, out of order.
+// an array two elements of one index, out of order. Each file's whole tree
+// is pinned, so that a reader that dropped or emptied the arrays fails too.
 TEST_F(PlistReader, DamagedFilesGiveSoundArrays)
 {
+    const struct {
+        const char *file;
+        const char *tree; // UTF-8
+    } cases[] = {
+        {"array-key-1a5906aa",
+         "L</oey>:array[1:array[0:dict{};2:dict{:boolean=true};"
+         "4:dict{Title</</dict>ain:dict{Title:string=VELkram7000 \"quoted\" 'single';"
+         "WindowPos:dict{left</e:=yk\t\t\t<integer>-10}};"
+         "Rows</ke \xc3\xa4\xc3\xb6\xc3\xbc \"quoted\" 'singldict>:e'</string=};"
+         "6:dict{};9:dict{};11:dict{}]]"},
+        {"array-key-684a9e64",
+         "L:array[1:boolean=true;3:array[0:string=a;1:dict{};3:dict{};6:dict{};8:dict{};10:dict{}]]"},
+        {"array-key-906e3c4d",
+         "L:array[1:boolean=true;3:array[0:string=a;1:dict{};3:dict{};6:dict{};8:dict{};10:dict{};12:dict{};"
+         "16:dict{left:integer=};17:/dicng=]]"},
+    };
     const QDir seeds(QStringLiteral(VELK_PLIST_FUZZ_SEEDS_DIR));
-    const QStringList files = seeds.entryList({QStringLiteral("array-key-*")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &name : files) {
-        PlistLineReader reader(bytes(seeds.filePath(name)));
+    QStringList pinned;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        pinned << QString::fromLatin1(c.file);
+        const QByteArray text = bytes(seeds.filePath(QString::fromLatin1(c.file)));
+        ASSERT_FALSE(text.isEmpty());
+        PlistLineReader reader(text);
         plistDict root;
         root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
-        SCOPED_TRACE(name.toStdString());
-        describe(&root);
+        EXPECT_EQ(describe(&root), QString::fromUtf8(c.tree));
     }
+    // A seed added later needs its tree here.
+    EXPECT_EQ(seeds.entryList({QStringLiteral("array-key-*")}, QDir::Files, QDir::Name), pinned);
 }
 
 TEST_F(PlistReader, ADictKeyTakenAgainLeavesOneChild)

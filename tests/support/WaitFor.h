@@ -3,7 +3,6 @@
 #include "support/SimulatedIc7000.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -22,13 +21,13 @@ inline constexpr int kWaitBoundMs = 60000;
 // line's notifiers, timers, queued calls), so no slice of time is needed.
 inline bool WaitFor(const std::function<bool()> &done)
 {
-    QElapsedTimer clock;
-    clock.start();
     QTimer bound; // wakes the wait when nothing else happens
     bound.setSingleShot(true);
     bound.start(kWaitBoundMs);
     while (!done()) {
-        if (clock.elapsed() >= kWaitBoundMs)
+        // Ask the timer, not a clock: a timer this long may ring a little
+        // early, and a clock not yet run out would then sleep for good.
+        if (!bound.isActive())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
