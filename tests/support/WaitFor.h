@@ -24,12 +24,18 @@ inline bool WaitFor(const std::function<bool()> &done)
 {
     QElapsedTimer clock;
     clock.start();
-    QTimer bound; // wakes the wait when nothing else happens
+    // Wakes the wait when nothing else happens. Precise, and started again
+    // for what is left once it has fired: a coarse timer this long fires up
+    // to a second early, and a wait that runs out must fail, never sleep on.
+    QTimer bound;
     bound.setSingleShot(true);
-    bound.start(kWaitBoundMs);
+    bound.setTimerType(Qt::PreciseTimer);
     while (!done()) {
-        if (clock.elapsed() >= kWaitBoundMs)
+        const qint64 left = kWaitBoundMs - clock.elapsed();
+        if (left <= 0)
             return false;
+        if (!bound.isActive())
+            bound.start(int(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
