@@ -81,7 +81,9 @@ void RegisterTabFixture::answerFrequencyInTime()
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, win.get(), [this, seen](int value) {
         if (value != 2 || win->ProgressMem()->maximum() != 46)
             return;
-        EXPECT_TRUE(WaitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }));
+        ++frequencyHolds;
+        EXPECT_TRUE(WaitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }))
+            << "no frequency answer after the write's request";
         *seen = win->link().dispatcher().qrgReports();
     });
 }
