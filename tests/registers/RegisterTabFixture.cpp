@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "registers/RegisterContents.h"
+#include "support/OpenSettled.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,7 +62,7 @@ void RegisterTabFixture::load(int row)
 
 void RegisterTabFixture::openPort()
 {
-    ASSERT_TRUE(win->link().OpenPort());
+    ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
     radio.clearReceived();
     ui.events.clear();
 }
