@@ -5,12 +5,13 @@
 // is set against the floor the tick waits give; CPU time shows the waits
 // sleep instead of spinning.
 #include "app/WinMain.h"
-#include "platform/Events.h"
+#include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "registers/RegisterTab.h"
 #include "support/SimulatedIc7000.h"
-#include "support/TabWindow.h"
 #include "support/SimulatedRegisterStore.h"
+#include "support/TabWindow.h"
+#include "support/WaitFor.h"
 #include "TransferTiming.h"
 
 #include <QCheckBox>
@@ -65,7 +66,16 @@ void BM_RegistersWriteAll(benchmark::State &state)
 {
     Bench bench;
     bench.tab->PushRead5_Action(); // every row holds a register to write
-    velk::DoEvents(100);            // the last answers land
+    if (!velk::test::WaitForAnswers(bench.radio)) {
+        state.SkipWithError("the read's last answers were never handled");
+        return;
+    }
+    for (int row = 0; row < kReadSteps; ++row) {
+        if (bench.tab->ListVFO()->Cell(row, 1).isEmpty()) {
+            state.SkipWithError("the read left a register empty");
+            return;
+        }
+    }
     bench.tab->CheckWriteAll5()->setChecked(true);
     const int before = bench.store.writes();
     runTransfer(state, bench, "PushWrite5", kWriteSteps);

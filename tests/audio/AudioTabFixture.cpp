@@ -2,6 +2,7 @@
 
 #include "platform/ControlFactory.h"
 #include "platform/Paths.h"
+#include "support/OpenSettled.h"
 #include "support/TabWindow.h"
 
 #include <QComboBox>
@@ -70,7 +71,7 @@ void AudioTabFixture::setValues(const std::array<int, kAudioItemCount> &v)
 
 void AudioTabFixture::openPort()
 {
-    ASSERT_TRUE(win->link().OpenPort());
+    ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
     radio.clearReceived();
     ui.events.clear();
 }

@@ -2,6 +2,8 @@
 // pseudo-terminal.
 #include "AudioTabFixture.h"
 
+#include "support/OpenSettled.h"
+
 #include <QComboBox>
 #include <QProgressBar>
 #include <QSlider>
@@ -156,7 +158,7 @@ TEST_F(AudioTransfer, TransfersStopWhenThePortFails)
         SimulatedAudioStore localStore(local);
         win->TX().Close();
         win->TX().setPort(local.slavePath());
-        ASSERT_TRUE(win->link().OpenPort()) << button;
+        ASSERT_TRUE(OpenedAndSettled(win->link(), local)) << button;
         ui.events.clear();
         int furthest = 0;
         auto cut = QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int v) {

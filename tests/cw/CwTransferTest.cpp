@@ -3,6 +3,8 @@
 // after its own echo shows.
 #include "CwTabFixture.h"
 
+#include "support/OpenSettled.h"
+
 #include <QProgressBar>
 #include <QTimer>
 
@@ -50,7 +52,7 @@ protected:
         TearDown();
         build(true);
         win->TX().setPort(line.slavePath());
-        ASSERT_TRUE(win->link().OpenPort());
+        ASSERT_TRUE(OpenedAndSettled(win->link(), line));
         line.clearReceived();
         ui.events.clear();
         progress.clear();

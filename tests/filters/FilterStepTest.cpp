@@ -3,6 +3,8 @@
 // selection whose frame cannot go out leaves of the context.
 #include "FilterTabFixture.h"
 
+#include "support/OpenSettled.h"
+
 #include <QProgressBar>
 
 namespace velk::test {
@@ -72,7 +74,7 @@ TEST_F(FilterSteps, ASelectionThatCannotGoOutLeavesTheContextOfTheFrameBefore)
         SimulatedFilterStore lineStore{line};
         line.setMode(USB, 2);
         win->TX().setPort(line.slavePath());
-        ASSERT_TRUE(win->link().OpenPort());
+        ASSERT_TRUE(OpenedAndSettled(win->link(), line));
         line.clearReceived();
         ui.events.clear();
         QString lastSent;

@@ -1,6 +1,7 @@
 #include "FilterTabFixture.h"
 
 #include "platform/Paths.h"
+#include "support/OpenSettled.h"
 #include "support/TabWindow.h"
 
 #include <QCheckBox>
@@ -85,7 +86,7 @@ QStringList FilterTabFixture::sentBodies()
 
 void FilterTabFixture::openPort()
 {
-    ASSERT_TRUE(win->link().OpenPort());
+    ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
     radio.clearReceived();
     ui.events.clear();
 }

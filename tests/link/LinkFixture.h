@@ -4,6 +4,7 @@
 #include "link/LinkStatus.h"
 #include "RecordingParsers.h"
 #include "support/RecordingUi.h"
+#include "support/OpenSettled.h"
 #include "support/SimulatedIc7000.h"
 #include "support/WaitFor.h"
 
@@ -44,7 +45,7 @@ protected:
     // Opens the port and forgets what the opening sent and recorded.
     void openQuietly()
     {
-        ASSERT_TRUE(link.OpenPort());
+        ASSERT_TRUE(OpenedAndSettled(link, radio));
         radio.clearReceived();
         parsers.calls.clear();
         parsers.raws.clear();

@@ -36,6 +36,7 @@ TEST_F(PortFailureTest, TransferStopsSendingWhenThePortStopsTakingFrames)
         link.TX().setXON(c.xon);
         ASSERT_TRUE(link.OpenPort());
         ASSERT_TRUE(link.SendAndWait(CivFrame(0x03)));
+        ASSERT_TRUE(WaitForAnswers(radio));
         radio.clearReceived();
         status.texts.clear();
         ui.events.clear();

@@ -3,6 +3,7 @@
 #include "memory/MemoryRecord.h"
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
+#include "support/OpenSettled.h"
 
 namespace velk::test {
 
@@ -47,7 +48,7 @@ void MemoryTabFixture::setRow(int row, const QString &columns)
 
 void MemoryTabFixture::openPort()
 {
-    ASSERT_TRUE(win->link().OpenPort());
+    ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
     radio.clearReceived();
     ui.events.clear();
 }

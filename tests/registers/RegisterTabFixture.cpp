@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/Paths.h"
 #include "registers/RegisterContents.h"
+#include "support/OpenSettled.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,7 +62,7 @@ void RegisterTabFixture::load(int row)
 
 void RegisterTabFixture::openPort()
 {
-    ASSERT_TRUE(win->link().OpenPort());
+    ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
     radio.clearReceived();
     ui.events.clear();
 }
@@ -81,7 +82,9 @@ void RegisterTabFixture::answerFrequencyInTime()
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, win.get(), [this, seen](int value) {
         if (value != 2 || win->ProgressMem()->maximum() != 46)
             return;
-        EXPECT_TRUE(WaitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }));
+        ++frequencyHolds;
+        EXPECT_TRUE(WaitFor([&] { return win->link().dispatcher().qrgReports() > *seen; }))
+            << "no frequency answer after the write's request";
         *seen = win->link().dispatcher().qrgReports();
     });
 }

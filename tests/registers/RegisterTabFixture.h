@@ -41,7 +41,8 @@ protected:
     QList<QByteArray> framesBody();
     // From now on each write holds after its frequency request until the
     // radio's answer is in, as a wait of several ticks would: with tacks 1
-    // a step can end before any answer has been read.
+    // a step can end before any answer has been read. Each hold counts in
+    // frequencyHolds, so a test can tell that its writes held at all.
     void answerFrequencyInTime();
 
     QTemporaryDir dir;
@@ -50,6 +51,7 @@ protected:
     SimulatedRegisterStore store{radio};
     std::unique_ptr<WinMain> win;
     RegisterTab *tab = nullptr;
+    int frequencyHolds = 0;
 };
 
 } // namespace velk::test

@@ -96,6 +96,7 @@ TEST_F(RegisterTransfer, WritesMarkedRowsAndTheCurrentBandLive)
     click("PushWrite5");
     ASSERT_TRUE(WaitForAnswers(radio));
 
+    EXPECT_EQ(frequencyHolds, 1);
     EXPECT_EQ(sent(), QStringList({
                           "07",
                           "03",
@@ -151,8 +152,10 @@ TEST_F(RegisterTransfer, TheVfoTakesDtcsAndTonesOfTheCurrentRow)
         radio.setFrequency(c.hz);
         setRow(c.row, QString::fromLatin1(c.cells));
         radio.clearReceived();
+        frequencyHolds = 0;
         click("PushWrite5");
         ASSERT_TRUE(WaitForAnswers(radio));
+        EXPECT_EQ(frequencyHolds, 1) << c.row;
         EXPECT_EQ(sent(), QStringList({"07", "03"}) + c.live) << c.row;
         EXPECT_EQ(list()->Cell(c.row, 9), QString());
     }
@@ -186,8 +189,10 @@ TEST_F(RegisterTransfer, TheCurrentRowGoesLiveOnlyWhenMarkedAndWhole)
         setRow(14, usb.arg(200));
         radio.clearReceived();
         ui.events.clear();
+        frequencyHolds = 0;
         click("PushWrite5");
         ASSERT_TRUE(WaitForAnswers(radio));
+        EXPECT_EQ(frequencyHolds, 1) << c.name;
         EXPECT_EQ(sent(), QStringList({"07", "03", "1A 01 05 02 00 00 10 14 00 01 02 00 00 08 85 00 08 85 00 00 23",
                                        "1A 01 05 03 00 00 20 14 00 01 02 00 00 08 85 00 08 85 00 00 23"}))
             << c.name;
@@ -244,6 +249,7 @@ TEST_F(RegisterTransfer, WriteAllPutsBackWhatWasRead)
     click("PushWrite5");
     ASSERT_TRUE(WaitForAnswers(radio));
 
+    EXPECT_EQ(frequencyHolds, 1);
     EXPECT_EQ(store.writes(), 38);
     for (int r = 0; r < 39; ++r) {
         if (r != 6) {
@@ -262,13 +268,17 @@ TEST_F(RegisterTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)
     answerNoFrequency();
     for (int r = 0; r < 10; ++r)
         setRow(r, QStringLiteral("1850.000|LSB|1|-|-|-|-||X"));
+    int vanished = 0;
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 4)
-            radio.vanish();
+        if (value != 4)
+            return;
+        ++vanished;
+        radio.vanish();
     });
 
     click("PushWrite5");
 
+    ASSERT_EQ(vanished, 1) << "the write never reached its fourth step";
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(list()->Cell(r, 9), QString()) << r;
     for (int r = 3; r < 10; ++r)

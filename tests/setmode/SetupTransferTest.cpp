@@ -2,6 +2,8 @@
 // pseudo-terminal.
 #include "SetupTabFixture.h"
 
+#include "support/OpenSettled.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +46,7 @@ class SetupTransfer : public SetupTabFixture {
 protected:
     void openPort()
     {
-        ASSERT_TRUE(win->link().OpenPort());
+        ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
         radio.clearReceived();
         ui.events.clear();
     }
