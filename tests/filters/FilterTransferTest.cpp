@@ -200,13 +200,17 @@ TEST_F(FilterTransfer, NothingHappensWhenThePortCannotBeOpened)
 TEST_F(FilterTransfer, ATransferStopsWhenThePortFails)
 {
     openPort();
+    int vanished = 0;
     QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 5)
+        if (value == 5) {
+            ++vanished;
             radio.vanish();
+        }
     });
 
     click("PushRead3");
 
+    ASSERT_EQ(vanished, 1) << "the read never reached its fifth step";
     EXPECT_LE(win->ProgressMem()->value(), 6);
     EXPECT_TRUE(win->ProgressMem()->isHidden());
     EXPECT_EQ(ui.beeps(), 0);
