@@ -71,10 +71,8 @@ void MemoryTab::createEditorControls(ControlFactory &factory)
     // Names travel on the line as printable ASCII, at most nine characters.
     auto *name = ctl<QLineEdit>("EditName");
     name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]{0,9}")), name));
-    // Kilohertz: up to six digits and three decimals. A validator rather
-    // than an input mask, so an empty field reads as empty text.
     for (const char *field : {"EditQRG1", "EditQRG2"})
-        SetNumberPattern(*ctl<QLineEdit>(field), QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?"));
+        MakeKilohertzField(*ctl<QLineEdit>(field));
     ctl<QLineEdit>("EditChannel")->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 

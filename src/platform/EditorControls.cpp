@@ -1,5 +1,7 @@
 #include "platform/EditorControls.h"
 
+#include "platform/FieldText.h"
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -52,6 +54,13 @@ void SelectAllNowAndAfterClick(QLineEdit *edit)
         if (edit->hasFocus())
             edit->selectAll();
     });
+}
+
+// A validator rather than an input mask, so an empty field reads as empty
+// text.
+void MakeKilohertzField(QLineEdit &field)
+{
+    SetNumberPattern(field, QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?"));
 }
 
 } // namespace velk

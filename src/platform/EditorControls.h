@@ -24,5 +24,7 @@ bool MovesBetweenControls(const QEvent *focusEvent);
 // Selects the field's text, and again after a mouse press has placed the
 // cursor.
 void SelectAllNowAndAfterClick(QLineEdit *edit);
+// A frequency field in kilohertz: up to six digits and three decimals.
+void MakeKilohertzField(QLineEdit &field);
 
 } // namespace velk

@@ -6,7 +6,6 @@
 #include "app/WinMain.h"
 #include "link/NumberText.h"
 #include "platform/EditorControls.h"
-#include "platform/FieldText.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
 #include "platform/TabPanel.h"
@@ -42,10 +41,8 @@ QString inUseText(const QComboBox *pop) { return pop->isEnabled() ? pop->current
 
 void RegisterTab::bindEditor()
 {
-    // Kilohertz: up to six digits and three decimals. A validator rather
-    // than an input mask, so an empty field reads as empty text.
     QLineEdit *qrg = EditQRG5();
-    SetNumberPattern(*qrg, QStringLiteral("[0-9]{0,6}([.,][0-9]{0,3})?"));
+    MakeKilohertzField(*qrg);
     qrg->installEventFilter(this);
 
     connect(ListVFO(), &ListBox::Change, this, &RegisterTab::ListVFO_Change);
