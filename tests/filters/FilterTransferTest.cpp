@@ -3,6 +3,8 @@
 // back into the mode, filter and AGC speed it reported.
 #include "FilterTabFixture.h"
 
+#include "support/ProgressHook.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressBar>
@@ -200,17 +202,11 @@ TEST_F(FilterTransfer, NothingHappensWhenThePortCannotBeOpened)
 TEST_F(FilterTransfer, ATransferStopsWhenThePortFails)
 {
     openPort();
-    int vanished = 0;
-    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 5) {
-            ++vanished;
-            radio.vanish();
-        }
-    });
+    const auto vanished = AtProgress(win->ProgressMem(), 5, [&] { radio.vanish(); });
 
     click("PushRead3");
 
-    ASSERT_EQ(vanished, 1) << "the read never reached its fifth step";
+    ASSERT_EQ(*vanished, 1) << "the read never reached its fifth step";
     EXPECT_LE(win->ProgressMem()->value(), 6);
     EXPECT_TRUE(win->ProgressMem()->isHidden());
     EXPECT_EQ(ui.beeps(), 0);

@@ -4,6 +4,7 @@
 
 #include "memory/MemoryRecord.h"
 #include "platform/ListBox.h"
+#include "support/ProgressHook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,17 +163,11 @@ TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)
 {
     for (int r = 0; r < 10; ++r)
         setRow(r, QStringLiteral("CH|145000.000|FM|1|Off|Off|Off|-||Off|Off||||||||Edit"));
-    int vanished = 0;
-    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 4) {
-            ++vanished;
-            radio.vanish();
-        }
-    });
+    const auto vanished = AtProgress(win->ProgressMem(), 4, [&] { radio.vanish(); });
 
     click("PushWrite1");
 
-    ASSERT_EQ(vanished, 1) << "the write never reached its fourth step";
+    ASSERT_EQ(*vanished, 1) << "the write never reached its fourth step";
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
     for (int r = 5; r < 10; ++r)
@@ -190,18 +185,14 @@ TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenFlowControlHoldsAFrame)
     radio.setSilent(true);
     win->TX().setXON(true);
     openPort();
-    int stopped = 0;
-    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 4) {
-            ++stopped;
-            radio.send(QByteArray(1, '\x13')); // XOFF
-            EXPECT_TRUE(WaitForAnswers(radio)); // in force before the next frame
-        }
+    const auto stopped = AtProgress(win->ProgressMem(), 4, [&] {
+        radio.send(QByteArray(1, '\x13')); // XOFF
+        EXPECT_TRUE(WaitForAnswers(radio)); // in force before the next frame
     });
 
     click("PushWrite1");
 
-    ASSERT_EQ(stopped, 1) << "the write never reached its fourth step";
+    ASSERT_EQ(*stopped, 1) << "the write never reached its fourth step";
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(list()->Cell(r, 19), QString()) << r;
     for (int r = 4; r < 10; ++r)
@@ -304,17 +295,11 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     openPort();
     ui.yesNoAnswers = {true};
     // The user shows bank D while the frames go out.
-    int shown = 0;
-    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 10) {
-            ++shown;
-            tab->PopBank()->setCurrentIndex(3);
-        }
-    });
+    const auto shown = AtProgress(win->ProgressMem(), 10, [&] { tab->PopBank()->setCurrentIndex(3); });
 
     win->chooseMenuItem(QStringLiteral("MemoryEraseallandwriteTRX"));
 
-    ASSERT_EQ(shown, 1) << "the erase never reached its tenth step";
+    ASSERT_EQ(*shown, 1) << "the erase never reached its tenth step";
     EXPECT_EQ(ui.events, QStringList{QStringLiteral("ask:Do you realy want to delete Bank C?")});
     EXPECT_EQ(win->CurrentBank, 3);
     const QList<QByteArray> frames = memoryFrames();
@@ -370,17 +355,14 @@ TEST_F(MemoryTransfer, LateAnswersOfTheOldBankDoNotFillTheNewOne)
 {
     store.setRecord(1, 3, hex(kLocalRecord));
     radio.setHeld(true);
-    int moved = 0;
-    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value == 4) {
-            ++moved;
-            tab->PopBank()->setCurrentIndex(1);
-            radio.setHeld(false);
-        }
+    const auto moved = AtProgress(win->ProgressMem(), 4, [&] {
+        tab->PopBank()->setCurrentIndex(1);
+        radio.setHeld(false);
     });
 
     click("PushRead1");
-    ASSERT_EQ(moved, 1) << "the read never reached its fourth step";    ASSERT_TRUE(WaitForAnswers(radio));
+    ASSERT_EQ(*moved, 1) << "the read never reached its fourth step";
+    ASSERT_TRUE(WaitForAnswers(radio));
 
     EXPECT_EQ(win->CurrentBank, 1);
     EXPECT_EQ(list()->Cell(2, MemoryRecord::Name), QStringLiteral("Blank"));

@@ -4,6 +4,7 @@
 
 #include "link/CivFrame.h"
 #include "platform/ListBox.h"
+#include "support/ProgressHook.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -268,17 +269,11 @@ TEST_F(RegisterTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)
     answerNoFrequency();
     for (int r = 0; r < 10; ++r)
         setRow(r, QStringLiteral("1850.000|LSB|1|-|-|-|-||X"));
-    int vanished = 0;
-    QObject::connect(win->ProgressMem(), &QProgressBar::valueChanged, [&](int value) {
-        if (value != 4)
-            return;
-        ++vanished;
-        radio.vanish();
-    });
+    const auto vanished = AtProgress(win->ProgressMem(), 4, [&] { radio.vanish(); });
 
     click("PushWrite5");
 
-    ASSERT_EQ(vanished, 1) << "the write never reached its fourth step";
+    ASSERT_EQ(*vanished, 1) << "the write never reached its fourth step";
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(list()->Cell(r, 9), QString()) << r;
     for (int r = 3; r < 10; ++r)
