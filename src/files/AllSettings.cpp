@@ -4,8 +4,7 @@
 #include "files/SettingsReport.h"
 #include "platform/ListBox.h"
 #include "platform/Ui.h"
-
-#include <QSaveFile>
+#include "platform/WholeFile.h"
 
 namespace velk {
 
@@ -55,8 +54,7 @@ bool AllSettings::_FileSaveastextfile_Action()
     for (const QString &line : SettingsReportLines(win_.controls(), moment))
         bytes += line.toUtf8() + '\n';
     // Written whole or not at all.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!SaveWhole(path, bytes))
         Ui::get().msgBox(kCannotSave);
     return false;
 }

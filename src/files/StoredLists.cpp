@@ -1,10 +1,10 @@
 #include "files/StoredLists.h"
 
 #include "platform/SameText.h"
+#include "platform/WholeFile.h"
 #include "plist/Plist.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace velk {
@@ -42,8 +42,7 @@ QString WriteFreshDocument(const QString &path, const std::function<QString(plis
     if (!in.open(QIODevice::ReadOnly))
         return kCannotSave;
     const QByteArray bytes = in.readAll();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!SaveWhole(path, bytes))
         return kCannotSave;
     return failure;
 }

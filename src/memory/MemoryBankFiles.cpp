@@ -10,13 +10,13 @@
 #include "memory/MemoryRecord.h"
 #include "platform/ListBox.h"
 #include "platform/Ui.h"
+#include "platform/WholeFile.h"
 #include "plist/Plist.h"
 #include "plist/controls/ControlKey.h"
 #include "plist/controls/PlistControls.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace velk {
@@ -61,8 +61,7 @@ QString writeFreshBank(const QString &path, const ListBox &list)
     if (!in.open(QIODevice::ReadOnly))
         return kCannotSave;
     const QByteArray bytes = in.readAll();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!SaveWhole(path, bytes))
         return kCannotSave;
     return {};
 }

@@ -1,9 +1,10 @@
 #include "platform/PlistConverter.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -121,8 +122,7 @@ bool PlistConverter::runPlistutil(const QString &program, const QString &path, F
             + (said.isEmpty() ? QString() : QLatin1String(": ") + said);
         return false;
     }
-    QSaveFile replaced(path);
-    if (!replaced.open(QIODevice::WriteOnly) || replaced.write(bytes) != bytes.size() || !replaced.commit()) {
+    if (!SaveWhole(path, bytes)) {
         *why = QLatin1String("Could not replace ") + path;
         return false;
     }

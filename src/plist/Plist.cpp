@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 #include "platform/PlistConverter.h"
+#include "platform/WholeFile.h"
 #include "plist/PlistLineReader.h"
 #include "plist/PlistLineSink.h"
 
@@ -137,7 +138,7 @@ bool plist::writeXml()
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return CommitWhole(out);
 }
 
 // The copy goes back to the binary form and only then takes the place of
@@ -162,8 +163,7 @@ void plist::writeBack()
         return;
     }
     const QByteArray bytes = copy.readAll();
-    QSaveFile out(org_);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!SaveWhole(org_, bytes))
         fail(kCannotSave);
 }
 
