@@ -61,7 +61,17 @@ void ReceiveDispatcher::handleFrame(QByteArray frame)
     if (frame.startsWith(Preamble) && (frame.size() < 2 || frame[1] != Preamble))
         frame.prepend(Preamble);
 
-    if (!frame.startsWith(QByteArrayView("\xFE\xFE", 2))) {
+    const QByteArrayView preamble("\xFE\xFE", 2);
+    // CI-V never carries FEh inside a frame: a preamble after the start
+    // means the frame before it lost its terminator and ran into the next
+    // one. Its bytes are no reply; the frame from that preamble on is.
+    if (frame.startsWith(preamble)) {
+        const qsizetype next = frame.lastIndexOf(preamble);
+        if (next >= preamble.size())
+            frame.remove(0, next);
+    }
+
+    if (!frame.startsWith(preamble)) {
         Ui::get().beep();
         Ui::get().msgBox(QStringLiteral("Communication Error !"));
         return;

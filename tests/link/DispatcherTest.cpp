@@ -35,6 +35,17 @@ TEST(ReceiveFraming, CutsRepairsAndDropsFrames)
         {"filler bytes", {"FC FC FE FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
         {"filler in an earlier read", {"FC", "FC FE FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
         {"lost first preamble byte", {"FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
+        // A frame that lost its terminator runs into the next one: its bytes
+        // are no reply, and the next frame is handled as usual.
+        {"lost terminator", {"FE FE 00 70 1A 02 01 44 45 FE FE 70 00 1A 02 02 FD"}, {"GetCW 1A 02 02"}, {}, ""},
+        {"lost terminator, over reads", {"FE FE 00 70 1A 02 01 44", "45 FE", "FE 70 00 1A 03 10 FD"},
+         {"GetFilterWidth 1A 03 10"}, {}, ""},
+        {"lost terminators, only the last frame is whole",
+         {"FE FE 00 70 1A 03 10 FE FE 00 70 1A 04 05 FE FE 00 70 16 12 02 FD"}, {"GetAGCx 16 12 02"}, {}, ""},
+        {"lost terminator and first preamble byte",
+         {"FE 00 70 1A 05 00 53 00 FE FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
+        {"lost terminator, filler before the next preamble",
+         {"FE FE 00 70 1A 02 01 44 FC FC FE FE 00 70 1A 04 05 FD"}, {"GetAGCTime 1A 04 05"}, {}, ""},
         {"garbage before the preamble, next frame still handled",
          {"00 FE FE 00 70 1A 03 10 FD FE FE 00 70 1A 04 05 FD"}, {"GetAGCTime 1A 04 05"}, commError, ""},
         {"lone terminator", {"FD FE FE 00 70 1A 04 05 FD"}, {"GetAGCTime 1A 04 05"}, commError, ""},
