@@ -28,7 +28,7 @@ QByteArray ReplyFields::text(int n) const { return n >= 1 && n <= count() ? fiel
 bool ReplyFields::isNumber(int n) const
 {
     if (n < 1 || n > count())
-        return true;
+        return false;
     const QByteArray &field = fields_.at(n - 1);
     return !field.isEmpty() && allDigits(field);
 }

@@ -13,9 +13,9 @@ namespace velk {
 // A field is a number only when every character of it is a decimal digit:
 // its two hex digits then read as a decimal number, so BCD decodes. Any
 // other field ("0A", "1F", what a collision on the bus leaves) is no value,
-// and a decoder that meets one takes nothing from the reply. A field the
-// reply lacks reads as empty text whose value is 0, and its first and last
-// characters are empty.
+// and a decoder that meets one takes nothing from the reply. So is a field
+// the reply lacks: a cut reply must not read its missing fields as 0. Its
+// text and its first and last characters are empty.
 class ReplyFields {
 public:
     explicit ReplyFields(const QByteArray &replyHex);

@@ -21,6 +21,7 @@ constexpr int kChannelField = 4;
 constexpr int kSelectField = 6;
 constexpr int kBlock1Field = 7;
 constexpr int kBlock2Field = kBlock1Field + VFOBlock::kBytes;
+constexpr int kRecordFields = kBlock2Field + VFOBlock::kBytes + MemoryRecord::kNameBytes - 1;
 // Raw bytes: command, sub-command and bank, then the record; the name is
 // the record's last nine bytes.
 constexpr int kNameRawOffset = 3 + 2 + 1 + 2 * VFOBlock::kBytes;
@@ -51,7 +52,8 @@ MemoryRecord::Decoded MemoryRecord::decode(const QByteArray &replyHex, const QBy
     if (f.text(kSelectField) == "FF") {
         cells[Name] = QStringLiteral("Blank");
     } else {
-        if (!f.isNumber(kSelectField))
+        // A cut record would blank the fields it lacks, the name among them.
+        if (f.count() < kRecordFields || !f.isNumber(kSelectField))
             return d;
         const bool split = f.first(kSelectField) == '1';
         cells[Scan] = f.last(kSelectField) == '1' ? kOn : kOff;

@@ -1,6 +1,7 @@
 // A reply field that is not all decimal digits is no value, on every tab: a
 // collision on the CI-V bus leaves such frames, and a setting taken from one
-// would go back to the radio with the next write. Each damaged reply goes
+// would go back to the radio with the next write. So is a field a reply cut
+// short lacks. Each damaged reply goes
 // through the routing and every tab's widget-free decoding, and the link's
 // context parsers; none may take it. Its sound twin, the same reply with the
 // field whole, must be taken by the decoders its row names and by no
@@ -13,6 +14,7 @@
 #include "memory/MemoryRecord.h"
 #include "registers/RegisterContents.h"
 #include "setmode/SetModeData.h"
+#include "link/ReplyFields.h"
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,43 @@ TEST(DamagedReply, NoTabTakesAFieldThatIsNoNumber)
         ASSERT_FALSE(c.takers.isEmpty()) << c.sound;
         EXPECT_EQ(takers(c.sound), c.takers) << c.sound;
     }
+}
+
+// Replies cut short, their FDh whole: each decoder reads only its whole
+// form, and a missing field never reads as 0.
+const Case kCut[] = {
+    {"1A 00 01 00 12 01", "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
+    {"1A 00 01 00 12 01 " BLOCK, "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
+    {"1A 00 01 00 12 01 " BLOCK " " BLOCK " 4C 4F 43", "1A 00 01 00 12 01 " BLOCK " " BLOCK " " NAME, {"memory"}},
+    {"1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00",
+     "1A 01 05 01 00 00 10 14 00 01 01 00 00 08 85 00 08 85 00 00 23", {"register"}},
+    {"04 03", "04 03 01", {"mode"}},
+    {"03 00 00 10 14", "03 00 00 10 14 00", {"frequency"}},
+    {"1A 05 00 99 00", "1A 05 00 99 00 12", {"CW"}},
+    {"14 15 00", "14 15 00 51", {"audio"}},
+    {"1A 05 00 17 01", "1A 05 00 17 01 28", {"setup"}},
+    {"1A 05 00 56 00 10", "1A 05 00 56 00 10 00", {"setup"}},
+    {"1A 05 00 53 00 10 00", "1A 05 00 53 00 10 00 01", {"setup"}},
+};
+
+TEST(DamagedReply, NoTabTakesAReplyCutShort)
+{
+    for (const Case &c : kCut) {
+        EXPECT_EQ(takers(c.damaged), QStringList()) << c.damaged;
+        ASSERT_FALSE(c.takers.isEmpty()) << c.sound;
+        EXPECT_EQ(takers(c.sound), c.takers) << c.sound;
+    }
+}
+
+TEST(DamagedReply, AFieldTheReplyLacksIsNoValue)
+{
+    const ReplyFields fields("1A 05 00 99 00");
+    EXPECT_EQ(fields.value(5), 0);
+    EXPECT_EQ(fields.value(6), std::nullopt);
+    EXPECT_EQ(fields.value(0), std::nullopt);
+    EXPECT_EQ(fields.joinedValue({5, 6}), std::nullopt);
+    EXPECT_FALSE(fields.areNumbers(4, 6));
+    EXPECT_TRUE(fields.text(6).isEmpty());
 }
 
 } // namespace

@@ -154,20 +154,25 @@ struct ReplyCase {
     const char *cells; // columns 1 to 19
 };
 
+// A record's transmit side when it is no split channel, and a name of blanks.
+#define UNUSED_TX_AND_NO_NAME " 00 00 00 00 00 00 01 00 00 08 85 00 08 85 00 00 23 20 20 20 20 20 20 20 20 20"
+
 // Replies as the transceiver could send them, not only echoes.
 const ReplyCase kReplies[] = {
-    {"ShortReplyReadsMissingFieldsAsEmpty", "1A 00 01 00 05 00", 4, "|.000|LSB||-|-|-|-||Off|Off"},
-    {"ModeWithoutTextShowsNoTones", "1A 00 01 00 01 00 00 00 00 45 01 09 01 02 00 08 85 00 10 00", 0,
+    {"ModeWithoutTextShowsNoTones",
+     "1A 00 01 00 01 00 00 00 00 45 01 09 01 02 00 08 85 00 10 00 00 00 23" UNUSED_TX_AND_NO_NAME, 0,
      "|145000.000||1|-|-|-|-||Off|Off"},
-    {"WideFmIsNotFm", "1A 00 01 00 01 00 00 00 00 45 01 06 01 02 00 08 85 00 10 00", 0,
+    {"WideFmIsNotFm", "1A 00 01 00 01 00 00 00 00 45 01 06 01 02 00 08 85 00 10 00 00 00 23" UNUSED_TX_AND_NO_NAME, 0,
      "|145000.000|WFM|1|-|-|-|-||Off|Off"},
-    {"ToneSquelchShowsBothTones", "1A 00 01 00 01 00 00 00 00 45 01 05 01 22 00 08 85 00 10 00 00 00 23", 0,
+    {"ToneSquelchShowsBothTones",
+     "1A 00 01 00 01 00 00 00 00 45 01 05 01 22 00 08 85 00 10 00 00 00 23" UNUSED_TX_AND_NO_NAME, 0,
      "|145000.000|FM|1|100.0|88.5|Off|-|DUP+|Off|Off"},
-    {"FmToneType4IsNoTone", "1A 00 01 00 01 01 00 00 00 45 01 05 01 04 00 08 85 00 10 00 00 00 23", 0,
-     "|145000.000|FM|1|Off|Off|Off|-||On|Off"},
-    {"FmToneType5IsNoTone", "1A 00 01 00 01 00 00 00 00 45 01 05 01 05 00 08 85 00 10 00 11 00 23", 0,
-     "|145000.000|FM|1|Off|Off|Off|-||Off|Off"},
-    {"AnyNonZeroPolarityDigitIsReversed", "1A 00 01 00 01 00 00 00 00 45 01 05 01 03 00 08 85 00 10 00 21 07 54", 0,
+    {"FmToneType4IsNoTone", "1A 00 01 00 01 01 00 00 00 45 01 05 01 04 00 08 85 00 10 00 00 00 23" UNUSED_TX_AND_NO_NAME,
+     0, "|145000.000|FM|1|Off|Off|Off|-||On|Off"},
+    {"FmToneType5IsNoTone", "1A 00 01 00 01 00 00 00 00 45 01 05 01 05 00 08 85 00 10 00 11 00 23" UNUSED_TX_AND_NO_NAME,
+     0, "|145000.000|FM|1|Off|Off|Off|-||Off|Off"},
+    {"AnyNonZeroPolarityDigitIsReversed",
+     "1A 00 01 00 01 00 00 00 00 45 01 05 01 03 00 08 85 00 10 00 21 07 54" UNUSED_TX_AND_NO_NAME, 0,
      "|145000.000|FM|1|Off|Off|RR|754||Off|Off"},
     {"LastSharedRow", "1A 00 03 01 07 FF", 106, "Blank"},
 };
@@ -204,6 +209,39 @@ TEST(MemoryRecordDecode, SkipsTheReadEchoAndBoundsTheChannel)
         EXPECT_EQ(d.kind, MemoryRecord::Decoded::OutOfBounds) << o.hex;
         EXPECT_EQ(d.row, o.row) << o.hex;
     }
+}
+
+// A record cut anywhere before its last byte (and not the blank form) is
+// damaged: read, its missing fields would blank the row's frequency, mode,
+// tones or name, and a later write would send them to the radio.
+TEST(MemoryRecordDecode, CutRecordIsIgnored)
+{
+    const QByteArray full = "1A 00 01 00 12 11 00 50 14 45 01 05 01 22 00 08 85 00 10 00 00 00 23 "
+                            "00 00 16 45 01 05 02 00 00 08 85 00 08 85 00 00 23 52 45 50 45 41 54 45 52 20";
+    const auto decode = [](const QByteArray &hex) {
+        return MemoryRecord::decode(hex, QByteArray::fromHex(QByteArray(hex).replace(' ', "")));
+    };
+    const MemoryRecord::Decoded whole = decode(full);
+    ASSERT_EQ(whole.kind, MemoryRecord::Decoded::Channel);
+    ASSERT_EQ(whole.cells[MemoryRecord::Name], QStringLiteral("REPEATER"));
+
+    const struct {
+        const char *where;
+        int fields;
+    } cuts[] = {
+        {"after its select byte", 6},   {"after the receive mode", 12}, {"after the receive side", 23},
+        {"inside the transmit side", 30}, {"after the transmit side", 40}, {"before the name's last byte", 48},
+    };
+    for (const auto &cut : cuts) {
+        const QByteArray hex = full.left(cut.fields * 3 - 1);
+        EXPECT_EQ(decode(hex).kind, MemoryRecord::Decoded::Ignored) << cut.where << ": " << hex.constData();
+    }
+    // The same cuts of a channel without split.
+    QByteArray plain = full;
+    plain.replace(15, 2, "00");
+    ASSERT_EQ(decode(plain).kind, MemoryRecord::Decoded::Channel);
+    for (const auto &cut : cuts)
+        EXPECT_EQ(decode(plain.left(cut.fields * 3 - 1)).kind, MemoryRecord::Decoded::Ignored) << cut.where;
 }
 
 TEST(MemoryRecordDecode, NameOfBlanksIsEmptyAndNameIsTrimmed)
