@@ -295,7 +295,7 @@ QByteArray SimulatedIc7000::answer(const QByteArray &payload)
     out += kRadio;
     out += payload;
     out += kEnd;
-    return out;
+    return damage_ ? damage_(out) : out;
 }
 
 void SimulatedIc7000::deliver(const QByteArray &bytes)

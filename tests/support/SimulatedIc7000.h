@@ -74,6 +74,10 @@ public:
     void setSplit(int chunks, int gapMs);            // answers in pieces
     void setFcPrefix(int count) { fcPrefix_ = count; } // FC bytes before answers
     void setGarbage(const QByteArray &bytes) { garbage_ = bytes; } // before answers
+    // Changes each answer as the line would damage it: the whole frame in,
+    // what goes out instead (a record cut short, a lost FDh). Echoes stay whole.
+    using Damage = std::function<QByteArray(const QByteArray &frame)>;
+    void setDamage(Damage damage) { damage_ = std::move(damage); }
     // On: nothing goes out, echoes and answers included; off: what was held
     // goes out, in order. Answers then come as late as a test needs.
     void setHeld(bool on);
@@ -134,6 +138,7 @@ private:
     int gapMs_ = 0;
     int fcPrefix_ = 0;
     QByteArray garbage_;
+    Damage damage_;
     int lateWrites_ = 0; // pieces of answers still to go out
     bool holding_ = false;
     QByteArray held_;
