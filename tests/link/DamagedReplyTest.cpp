@@ -18,6 +18,7 @@
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace velk {
 namespace {
@@ -136,14 +137,17 @@ const Case kCases[] = {
     {"1A 05 00 53 00 10 00 0F", "1A 05 00 53 00 10 00 01", {"setup"}},
 };
 
-TEST(DamagedReply, NoTabTakesAFieldThatIsNoNumber)
+// No decoder takes a damaged reply; its sound twin goes to the ones named.
+void expectOnlySoundTaken(std::span<const Case> cases)
 {
-    for (const Case &c : kCases) {
+    for (const Case &c : cases) {
         EXPECT_EQ(takers(c.damaged), QStringList()) << c.damaged;
         ASSERT_FALSE(c.takers.isEmpty()) << c.sound;
         EXPECT_EQ(takers(c.sound), c.takers) << c.sound;
     }
 }
+
+TEST(DamagedReply, NoTabTakesAFieldThatIsNoNumber) { expectOnlySoundTaken(kCases); }
 
 // Replies cut short, their FDh whole: each decoder reads only its whole
 // form, and a missing field never reads as 0.
@@ -162,14 +166,7 @@ const Case kCut[] = {
     {"1A 05 00 53 00 10 00", "1A 05 00 53 00 10 00 01", {"setup"}},
 };
 
-TEST(DamagedReply, NoTabTakesAReplyCutShort)
-{
-    for (const Case &c : kCut) {
-        EXPECT_EQ(takers(c.damaged), QStringList()) << c.damaged;
-        ASSERT_FALSE(c.takers.isEmpty()) << c.sound;
-        EXPECT_EQ(takers(c.sound), c.takers) << c.sound;
-    }
-}
+TEST(DamagedReply, NoTabTakesAReplyCutShort) { expectOnlySoundTaken(kCut); }
 
 TEST(DamagedReply, AFieldTheReplyLacksIsNoValue)
 {
