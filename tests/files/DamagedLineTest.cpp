@@ -56,6 +56,16 @@ const DamageCase kDamage[] = {
 
 void PrintTo(const DamageCase &c, std::ostream *os) { *os << c.name; }
 
+// A snapshot with one control's line showing the given text.
+QStringList withControl(QStringList lines, const char *control, int index, const char *text)
+{
+    const QString head = QStringLiteral("%1.%2=").arg(QLatin1String(control)).arg(index);
+    for (QString &line : lines)
+        if (line.startsWith(head))
+            line = head + QLatin1String(text);
+    return lines;
+}
+
 class DamagedLine : public FilesFixture, public ::testing::WithParamInterface<DamageCase> {
 protected:
     void SetUp() override
@@ -64,17 +74,6 @@ protected:
         openAppWindow();
     }
     ListBox *listMem() const { return ctl<ListBox>("ListMem"); }
-    // The snapshot's line of a control, as the whole frame should leave it.
-    static QStringList withControl(QStringList lines, const DamageCase &c)
-    {
-        if (!c.goodControl)
-            return lines;
-        const QString head = QStringLiteral("%1.%2=").arg(QLatin1String(c.goodControl)).arg(c.goodIndex);
-        for (QString &line : lines)
-            if (line.startsWith(head))
-                line = head + QLatin1String(c.goodText);
-        return lines;
-    }
 };
 
 TEST_P(DamagedLine, ChangesNothingButTheWholeFrameAfterIt)
@@ -87,7 +86,7 @@ TEST_P(DamagedLine, ChangesNothingButTheWholeFrameAfterIt)
         listMem()->SetCell(11, col + 1, cells[col]);
     ASSERT_TRUE(OpenedAndSettled(win->link(), radio));
     const QStringList before = snapshot();
-    const QStringList expected = withControl(before, c);
+    const QStringList expected = c.goodControl ? withControl(before, c.goodControl, c.goodIndex, c.goodText) : before;
     ASSERT_TRUE(!c.goodControl || expected != before) << "the whole frame must change something";
 
     ui.events.clear();
@@ -161,11 +160,7 @@ TEST_F(DamagedRead, SecondReadOverADamagedLineKeepsWhatTheFirstRead)
     read("PushRead4");
     EXPECT_EQ(damaged, 6);
 
-    QStringList expected = first;
-    for (QString &line : expected)
-        if (line.startsWith(QLatin1String("EditCW.1=")))
-            line = QStringLiteral("EditCW.1=");
-    EXPECT_EQ(changes(expected, snapshot()), QStringList());
+    EXPECT_EQ(changes(withControl(first, "EditCW", 1, ""), snapshot()), QStringList());
     EXPECT_EQ(ui.messages(), QStringList());
 }
 

@@ -216,15 +216,14 @@ TEST(MemoryRecordDecode, SkipsTheReadEchoAndBoundsTheChannel)
 // tones or name, and a later write would send them to the radio.
 TEST(MemoryRecordDecode, CutRecordIsIgnored)
 {
-    const QByteArray full = "1A 00 01 00 12 11 00 50 14 45 01 05 01 22 00 08 85 00 10 00 00 00 23 "
-                            "00 00 16 45 01 05 02 00 00 08 85 00 08 85 00 00 23 52 45 50 45 41 54 45 52 20";
+    // A split channel, and the same channel without split.
+    const QByteArray split = "1A 00 01 00 12 11 00 50 14 45 01 05 01 22 00 08 85 00 10 00 00 00 23 "
+                             "00 00 16 45 01 05 02 00 00 08 85 00 08 85 00 00 23 52 45 50 45 41 54 45 52 20";
+    QByteArray plain = split;
+    plain.replace(15, 2, "00");
     const auto decode = [](const QByteArray &hex) {
         return MemoryRecord::decode(hex, QByteArray::fromHex(QByteArray(hex).replace(' ', "")));
     };
-    const MemoryRecord::Decoded whole = decode(full);
-    ASSERT_EQ(whole.kind, MemoryRecord::Decoded::Channel);
-    ASSERT_EQ(whole.cells[MemoryRecord::Name], QStringLiteral("REPEATER"));
-
     const struct {
         const char *where;
         int fields;
@@ -232,16 +231,15 @@ TEST(MemoryRecordDecode, CutRecordIsIgnored)
         {"after its select byte", 6},   {"after the receive mode", 12}, {"after the receive side", 23},
         {"inside the transmit side", 30}, {"after the transmit side", 40}, {"before the name's last byte", 48},
     };
-    for (const auto &cut : cuts) {
-        const QByteArray hex = full.left(cut.fields * 3 - 1);
-        EXPECT_EQ(decode(hex).kind, MemoryRecord::Decoded::Ignored) << cut.where << ": " << hex.constData();
+    for (const QByteArray &full : {split, plain}) {
+        const MemoryRecord::Decoded whole = decode(full);
+        ASSERT_EQ(whole.kind, MemoryRecord::Decoded::Channel) << full.constData();
+        ASSERT_EQ(whole.cells[MemoryRecord::Name], QStringLiteral("REPEATER"));
+        for (const auto &cut : cuts) {
+            const QByteArray hex = full.left(cut.fields * 3 - 1);
+            EXPECT_EQ(decode(hex).kind, MemoryRecord::Decoded::Ignored) << cut.where << ": " << hex.constData();
+        }
     }
-    // The same cuts of a channel without split.
-    QByteArray plain = full;
-    plain.replace(15, 2, "00");
-    ASSERT_EQ(decode(plain).kind, MemoryRecord::Decoded::Channel);
-    for (const auto &cut : cuts)
-        EXPECT_EQ(decode(plain.left(cut.fields * 3 - 1)).kind, MemoryRecord::Decoded::Ignored) << cut.where;
 }
 
 TEST(MemoryRecordDecode, NameOfBlanksIsEmptyAndNameIsTrimmed)
