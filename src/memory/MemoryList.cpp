@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 
+#include <utility>
+
 namespace velk {
 
 namespace {
@@ -56,12 +58,14 @@ void MemoryTab::PopBank_Change()
     pop->setEnabled(true);
 }
 
-void MemoryTab::RenumberListMem(int start)
+void MemoryTab::RenumberListMem(int start) { renumberRows(*ListMem(), start, true); }
+
+void MemoryTab::renumberRows(ListBox &list, int start, bool mark)
 {
-    ListBox *list = ListMem();
     for (int i = start <= 0 ? 1 : start; i <= kLastChannel; ++i) {
-        list->SetCell(i - 1, MemoryRecord::Ch, QString::number(i));
-        list->SetCell(i - 1, MemoryRecord::Flag, QStringLiteral("Edit"));
+        list.SetCell(i - 1, MemoryRecord::Ch, QString::number(i));
+        if (mark)
+            list.SetCell(i - 1, MemoryRecord::Flag, QStringLiteral("Edit"));
     }
 }
 
@@ -76,6 +80,8 @@ bool MemoryTab::ListMem_DragReorderRows(int newPosition, int parentRow)
     for (int r = kLastChannelRow + 1; r < list->ListCount(); ++r)
         if (list->Selected(r))
             return true;
+    if (!draggedBanks_.contains(win_.CurrentBank))
+        draggedBanks_.append(win_.CurrentBank);
     win_.TimerListMem.setSingleShot(true);
     win_.TimerListMem.start(kRenumberDelayMs);
     return false;
@@ -83,7 +89,16 @@ bool MemoryTab::ListMem_DragReorderRows(int newPosition, int parentRow)
 
 void MemoryTab::TimerListMem_Action()
 {
-    RenumberListMem(0);
+    // A drag's renumbering belongs to the bank it was made in, also when
+    // another bank was picked within the delay: that bank's channels did
+    // not move and are not marked.
+    const QList<int> dragged = std::exchange(draggedBanks_, {});
+    for (int bank : dragged)
+        renumberRows(*bankRows(bank), 0, true);
+    // The labels are ListMem's own (a bank switch never copies them in), so
+    // the moved labels are put in order whatever bank is shown now.
+    if (!dragged.contains(win_.CurrentBank))
+        renumberRows(*ListMem(), 0, false);
     ListMem()->SetListIndex(-1);
 }
 

@@ -84,12 +84,22 @@ void MemoryTab::GetMemory(const QByteArray &replyHex, const QByteArray &replyRaw
     }
 }
 
-QStringList MemoryTab::rowCells(int row) const
+QStringList MemoryTab::rowCells(int row) const { return rowCells(*ListMem(), row); }
+
+QStringList MemoryTab::rowCells(const ListBox &list, int row)
 {
     QStringList cells;
     for (int c = 0; c < MemoryRecord::kColumns; ++c)
-        cells << ListMem()->Cell(row, c);
+        cells << list.Cell(row, c);
     return cells;
+}
+
+ListBox *MemoryTab::bankRows(int bank) const
+{
+    if (bank == win_.CurrentBank)
+        return ListMem();
+    ListBox *stored = win_.ListBackUp(bank);
+    return stored ? stored : ListMem();
 }
 
 } // namespace velk

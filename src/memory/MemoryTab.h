@@ -2,6 +2,7 @@
 
 #include "app/Tab.h"
 
+#include <QList>
 #include <QStringList>
 
 class QCheckBox;
@@ -125,10 +126,20 @@ private:
     void convertSiblingBank(plistDict &root);
     void clearFlags();
 
+    // Labels "1" to "99" from channel start on, each row marked when mark.
+    static void renumberRows(ListBox &list, int start, bool mark);
+
     QStringList rowCells(int row) const;
+    static QStringList rowCells(const ListBox &list, int row);
+    // The list that holds a bank's rows now: ListMem while the bank is
+    // shown, else the bank's stored list.
+    ListBox *bankRows(int bank) const;
     void showProgress(int maximum);
     void setProgress(int value);
     void hideProgress();
+
+    // The banks dragged in since the last renumbering.
+    QList<int> draggedBanks_;
 };
 
 } // namespace velk

@@ -69,16 +69,20 @@ void MemoryTab::PushWrite1_Action()
         return;
     showProgress(kReadWriteMaximum);
     QStringList notBuildable;
-    ListBox *list = ListMem();
-    for (int r = 0; r < list->ListCount(); ++r) {
+    // The write keeps to the bank it started on: another bank picked
+    // meanwhile is only looked at, and the rest of this bank goes out from
+    // its stored list.
+    const int bank = win_.CurrentBank;
+    for (int r = 0; r < bankRows(bank)->ListCount(); ++r) {
         setProgress(r);
+        ListBox *list = bankRows(bank);
         if (!SameText(list->Cell(r, MemoryRecord::Flag), kEdit) && !CheckWriteAll()->isChecked())
             continue;
         // A row past the shared ones has no channel on the line.
         if (r >= MemoryRecord::kRows)
             continue;
-        const QStringList cells = rowCells(r);
-        const CivFrame frame = MemoryRecord::frame(cells, r, win_.CurrentBank);
+        const QStringList cells = rowCells(*list, r);
+        const CivFrame frame = MemoryRecord::frame(cells, r, bank);
         if (!frame.isBuildable()) {
             // Not sent, so still to be written; the step still takes its turn.
             notBuildable << cells.at(MemoryRecord::Ch);
@@ -91,7 +95,7 @@ void MemoryTab::PushWrite1_Action()
         if (!link.SendAndWait(frame, blank ? StepForm::Pause : StepForm::Standard)) {
             // Nothing went out (the port failed, or the application is
             // closing): this row and the rest keep their marks.
-            list->SetCell(r, MemoryRecord::Flag, kEdit);
+            bankRows(bank)->SetCell(r, MemoryRecord::Flag, kEdit);
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace velk::test {
@@ -193,6 +194,57 @@ TEST_F(MemoryList, BurstOfDragsRenumbersOnceAfterTheLast)
     EXPECT_EQ(list()->Cell(10, 1), QStringLiteral("ch5"));
     EXPECT_EQ(list()->Cell(99, 19), QString());
     EXPECT_EQ(list()->SelCount(), 0);
+}
+
+// A bank picked within the renumbering's delay is only looked at: the
+// dragged bank's channels are renumbered and marked in its stored list, and
+// a bank whose channels did not move keeps its rows unmarked, so a plain
+// write of it sends nothing.
+TEST_F(MemoryList, DragRenumbersTheBankItWasMadeIn)
+{
+    const struct {
+        const char *what;
+        bool dragInB; // bank B's channel 1 dragged to position 3 as well
+    } cases[] = {{"drag in A, then B shown", false}, {"drags in A and then in B", true}};
+    for (const auto &c : cases) {
+        makeWindow();
+        for (int row = 0; row < 99; ++row) {
+            list()->SetCell(row, 1, QStringLiteral("A%1").arg(row + 1));
+            win->ListBackUp(1)->SetCell(row, 1, QStringLiteral("B%1").arg(row + 1));
+        }
+        int renumberings = 0;
+        QObject::connect(&win->TimerListMem, &QTimer::timeout, [&] { ++renumberings; });
+
+        list()->SetListIndex(4); // bank A's channel 5 to position 10
+        ASSERT_TRUE(list()->DropSelectedRows(10)) << c.what;
+        tab->PopBank()->setCurrentIndex(1);
+        if (c.dragInB) {
+            list()->SetListIndex(0);
+            ASSERT_TRUE(list()->DropSelectedRows(3)) << c.what;
+        }
+        ASSERT_TRUE(win->TimerListMem.isActive()) << c.what << ": no countdown";
+        ASSERT_TRUE(WaitFor([&] { return renumberings > 0; })) << c.what;
+
+        ListBox *bankA = win->ListBackUp(0);
+        for (int row = 0; row < 99; ++row) {
+            EXPECT_EQ(bankA->Cell(row, 0), QString::number(row + 1)) << c.what << ": A " << row;
+            EXPECT_EQ(bankA->Cell(row, 19), QStringLiteral("Edit")) << c.what << ": A " << row;
+            EXPECT_EQ(list()->Cell(row, 0), QString::number(row + 1)) << c.what << ": B " << row;
+            EXPECT_EQ(list()->Cell(row, 19), c.dragInB ? QStringLiteral("Edit") : QString()) << c.what << ": B " << row;
+        }
+        EXPECT_EQ(bankA->Cell(9, 1), QStringLiteral("A5")) << c.what;
+        EXPECT_EQ(list()->Cell(2, 1), c.dragInB ? QStringLiteral("B1") : QStringLiteral("B3")) << c.what;
+        EXPECT_EQ(list()->Cell(99, 19), QString()) << c.what;
+
+        // A plain write of bank B sends its channels only when they moved.
+        radio.clearReceived();
+        win->controls().get<QPushButton>(QStringLiteral("PushWrite1"))->click();
+        ASSERT_TRUE(WaitForAnswers(radio));
+        const QList<QByteArray> frames = memoryFrames();
+        EXPECT_EQ(frames.size(), c.dragInB ? 99 : 0) << c.what;
+        for (const QByteArray &frame : frames)
+            EXPECT_EQ(frame.at(6), char(0x02)) << c.what;
+    }
 }
 
 } // namespace

@@ -318,6 +318,54 @@ TEST_F(MemoryTransfer, EraseSends99BlanksOfTheConfirmedBankWithoutABeep)
     EXPECT_EQ(list()->Cell(30, MemoryRecord::Flag), QStringLiteral("Edit"));
 }
 
+// The user looks at bank B while bank A is written: the write goes on with
+// bank A's rows, from its stored list, to bank A, and bank B on the list and
+// on the radio is left alone.
+TEST_F(MemoryTransfer, WriteKeepsToTheBankItStartedOn)
+{
+    const struct {
+        const char *what;
+        bool writeAll;
+        QList<int> marked; // rows of bank A marked before the write; empty for all
+    } cases[] = {
+        {"Write All", true, {}},
+        {"marked rows", false, {5, 19, 40, 98, 104}},
+    };
+    for (const auto &c : cases) {
+        makeWindow();
+        store.setRecord(2, 50, hex(kLocalRecord));
+        store.setRecord(2, 99, hex(kSplitRecord));
+        radio.clearReceived();
+        fillBank();
+        if (!c.marked.isEmpty())
+            for (int r = 0; r < 107; ++r)
+                list()->SetCell(r, MemoryRecord::Flag, c.marked.contains(r) ? QStringLiteral("Edit") : QString());
+        // Bank B as the user left it: one channel still to be written.
+        win->ListBackUp(1)->SetCell(40, MemoryRecord::Name, QStringLiteral("B-ONLY"));
+        win->ListBackUp(1)->SetCell(40, MemoryRecord::Flag, QStringLiteral("Edit"));
+        QList<QByteArray> expected;
+        for (int r = 0; r < 107; ++r)
+            if (c.writeAll || c.marked.contains(r))
+                expected << MemoryRecord::frame(rowCells(r), r, 0).bytes();
+        ASSERT_FALSE(expected.isEmpty());
+        tab->CheckWriteAll()->setChecked(c.writeAll);
+        const auto switched = AtProgress(win->ProgressMem(), 21, [&] { tab->PopBank()->setCurrentIndex(1); });
+
+        click("PushWrite1");
+        ASSERT_TRUE(WaitForAnswers(radio));
+
+        ASSERT_EQ(*switched, 1) << c.what << ": the write never got past channel 20";
+        EXPECT_EQ(win->CurrentBank, 1) << c.what;
+        EXPECT_EQ(memoryFrames(), expected) << c.what;
+        EXPECT_EQ(store.record(2, 50), hex(kLocalRecord)) << c.what;
+        EXPECT_EQ(store.record(2, 99), hex(kSplitRecord)) << c.what;
+        EXPECT_EQ(list()->Cell(40, MemoryRecord::Name), QStringLiteral("B-ONLY")) << c.what;
+        EXPECT_EQ(list()->Cell(40, MemoryRecord::Flag), QStringLiteral("Edit")) << c.what;
+        for (int r = 0; r < 107; ++r)
+            EXPECT_EQ(win->ListBackUp(0)->Cell(r, MemoryRecord::Flag), QString()) << c.what << ": row " << r;
+    }
+}
+
 // Replies and echoes name their bank: only the shown bank's channels and the
 // rows every bank shares are taken, so nothing of a bank left during a read
 // or an erase lands in the next one.
