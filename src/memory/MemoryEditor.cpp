@@ -12,6 +12,7 @@
 #include "platform/EditorControls.h"
 #include "platform/FieldText.h"
 #include "platform/ListBox.h"
+#include "platform/PageKeys.h"
 #include "platform/TabPanel.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QTimer>
 
 namespace velk {
@@ -101,17 +101,7 @@ void MemoryTab::bindEditor()
 
     // Use and Cancel answer Return and Escape while the Memories page is
     // shown; a disabled button does nothing.
-    QWidget *page = win_.TabMain()->page(1);
-    const std::pair<QKeySequence, const char *> keys[] = {
-        {QKeySequence(Qt::Key_Return), "PushUse1"},
-        {QKeySequence(Qt::Key_Enter), "PushUse1"},
-        {QKeySequence(Qt::Key_Escape), "PushCancel"},
-    };
-    for (const auto &[key, button] : keys) {
-        auto *shortcut = new QShortcut(key, page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, ctl<QPushButton>(button), &QPushButton::click);
-    }
+    BindDefaultAndCancelKeys(win_.TabMain()->page(1), ctl<QPushButton>("PushUse1"), ctl<QPushButton>("PushCancel"));
 }
 
 // The value bindings: the label follows the selected row, twelve controls

@@ -7,6 +7,7 @@
 #include "link/NumberText.h"
 #include "platform/EditorControls.h"
 #include "platform/ListBox.h"
+#include "platform/PageKeys.h"
 #include "platform/SameText.h"
 #include "platform/TabPanel.h"
 #include "platform/Ui.h"
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <cmath>
 
@@ -56,12 +56,7 @@ void RegisterTab::bindEditor()
         connect(pop(name), &QComboBox::currentIndexChanged, this, rule);
 
     // "Use" answers Return while this tab is shown.
-    QWidget *page = win_.TabMain()->page(kRegisterPage);
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, ctl<QPushButton>("PushUse5"), &QPushButton::click);
-    }
+    BindDefaultAndCancelKeys(win_.TabMain()->page(kRegisterPage), ctl<QPushButton>("PushUse5"), nullptr);
 }
 
 bool RegisterTab::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -282,6 +283,85 @@ TEST_F(Editor, ReturnUsesAndEscapeCancelsOnlyOnTheMemoriesTab)
     QTest::keyClick(win->TabMain(), Qt::Key_Escape);
     EXPECT_EQ(list()->Cell(2, 1), QStringLiteral("KEYED"));
     EXPECT_EQ(list()->ListIndex(), 2);
+}
+
+// A key that an open pop-up takes for itself only chooses or closes it: the
+// editor is neither used nor cancelled, and no row of either bank changes.
+// Return with no pop-up open still presses "Use".
+TEST_F(Editor, KeysMeantForAnOpenPopUpOnlyChooseInIt)
+{
+    const struct {
+        const char *what;
+        const char *pop;
+        bool open;
+        QList<Qt::Key> keys;
+        int moved; // items the choice moved down
+        bool used;
+    } cases[] = {
+        {"bank chosen with Down and Return", "PopBank", true, {Qt::Key_Down, Qt::Key_Return}, 1, false},
+        {"bank pop-up closed with Escape", "PopBank", true, {Qt::Key_Down, Qt::Key_Escape}, 0, false},
+        {"mode chosen with Down and Enter", "PopMode1", true, {Qt::Key_Down, Qt::Key_Enter}, 1, false},
+        {"mode pop-up closed with Escape", "PopMode1", true, {Qt::Key_Escape}, 0, false},
+        {"Return on a closed pop-up", "PopMode1", false, {Qt::Key_Return}, 0, true},
+    };
+    for (const auto &c : cases) {
+        makeWindow();
+        activate();
+        setRow(4, QString::fromLatin1(kFmTones));
+        win->ListBackUp(1)->SetCell(4, 1, QStringLiteral("B-FIVE"));
+        QList<QStringList> bankA, bankB;
+        for (int r = 0; r < 107; ++r) {
+            bankA << rowCells(r);
+            QStringList cells;
+            for (int col = 0; col < 20; ++col)
+                cells << win->ListBackUp(1)->Cell(r, col);
+            bankB << cells;
+        }
+        load(4);
+        edit("EditName")->setText(QStringLiteral("TYPED"));
+        QComboBox *p = pop(QString::fromLatin1(c.pop));
+        const QString chosen = p->itemText(p->currentIndex() + c.moved);
+        ASSERT_FALSE(chosen.isEmpty()) << c.what;
+        p->setFocus();
+        QWidget *target = p;
+        if (c.open) {
+            p->showPopup();
+            ASSERT_TRUE(WaitFor([&] { return p->view()->isVisible(); })) << c.what << ": the pop-up did not open";
+            target = p->view();
+        }
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        ASSERT_TRUE(WaitFor([&] { return !p->view()->isVisible(); })) << c.what << ": the pop-up stayed open";
+
+        EXPECT_EQ(p->currentText(), chosen) << c.what;
+        EXPECT_EQ(list()->SelCount(), 1) << c.what << ": the editor was cancelled";
+        EXPECT_EQ(edit("EditName")->text(), QStringLiteral("TYPED")) << c.what;
+        EXPECT_EQ(ui.events, QStringList()) << c.what;
+        ListBox *shownA = win->CurrentBank == 0 ? list() : win->ListBackUp(0);
+        ListBox *shownB = win->CurrentBank == 1 ? list() : win->ListBackUp(1);
+        for (int r = 0; r < 107; ++r) {
+            QStringList cellsA, cellsB;
+            for (int col = 0; col < 20; ++col) {
+                cellsA << shownA->Cell(r, col);
+                cellsB << shownB->Cell(r, col);
+            }
+            if (c.used && r == 4) {
+                EXPECT_EQ(cellsA[1], QStringLiteral("TYPED")) << c.what;
+                EXPECT_EQ(cellsA[19], QStringLiteral("Edit")) << c.what;
+            } else {
+                EXPECT_EQ(cellsA, bankA[r]) << c.what << ": bank A row " << r;
+            }
+            // Labels and the shared rows are the shown list's own.
+            for (int col = r < 99 ? 1 : 20; col < 20; ++col)
+                EXPECT_EQ(cellsB[col], bankB[r][col]) << c.what << ": bank B row " << r << " column " << col;
+        }
+
+        // A plain write sends only what "Use" stored.
+        openPort();
+        button("PushWrite1")->click();
+        ASSERT_TRUE(WaitForAnswers(radio));
+        EXPECT_EQ(memoryFrames().size(), c.used ? 1 : 0) << c.what;
+    }
 }
 
 } // namespace

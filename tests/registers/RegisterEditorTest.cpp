@@ -1,10 +1,12 @@
 // The register editor: loading a row, its four rules, the frequency field
 // and "Use" with its band checks, as tables of scenarios.
 #include "RegisterTabFixture.h"
+#include "support/WaitFor.h"
 
 #include "platform/ListBox.h"
 #include "platform/TabPanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,6 +226,30 @@ TEST_F(Keys, ReturnPressesUseOnThisTabOnly)
     win->TabMain()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(win->TabMain(), Qt::Key_Return);
     EXPECT_EQ(list()->Cell(12, 9), QString());
+}
+
+// Return that chooses in the open Mode pop-up does only that: the register
+// stays as it was until "Use" is pressed.
+TEST_F(Keys, ReturnInAnOpenPopUpOnlyChooses)
+{
+    activate();
+    win->TabMain()->setCurrentIndex(4);
+    setRow(12, QStringLiteral("14100.000|USB|1|-|-|-|-||"));
+    const QStringList before = rowCells(12);
+    load(12);
+    QComboBox *mode = win->controls().get<QComboBox>(QStringLiteral("PopMode5"));
+    const QString chosen = mode->itemText(mode->currentIndex() + 1);
+    ASSERT_FALSE(chosen.isEmpty());
+    mode->setFocus();
+    mode->showPopup();
+    ASSERT_TRUE(WaitFor([&] { return mode->view()->isVisible(); })) << "the pop-up did not open";
+    QTest::keyClick(mode->view(), Qt::Key_Down);
+    QTest::keyClick(mode->view(), Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !mode->view()->isVisible(); })) << "the pop-up stayed open";
+
+    EXPECT_EQ(mode->currentText(), chosen);
+    EXPECT_EQ(rowCells(12), before);
+    EXPECT_EQ(ui.events, QStringList());
 }
 
 TEST_F(Keys, TheFrequencyFieldSelectsOnEntryAndFormatsOnExit)
