@@ -10,13 +10,22 @@ CivFrame::CivFrame(int command)
     byte(command);
 }
 
+// Every byte after the preamble comes through here.
+CivFrame &CivFrame::append(const QByteArray &bytes)
+{
+    if (bytes.contains(kEnd) || bytes.contains(kPreamble))
+        buildable_ = false;
+    body_.append(bytes);
+    return *this;
+}
+
 CivFrame &CivFrame::byte(int value)
 {
-    if (value < 0 || value > 0xFF)
+    if (value < 0 || value > 0xFF) {
         buildable_ = false;
-    else
-        body_.append(static_cast<char>(value));
-    return *this;
+        return *this;
+    }
+    return append(QByteArray(1, static_cast<char>(value)));
 }
 
 CivFrame &CivFrame::bcd1(int n) { return encoded(Make1BCD(n)); }
@@ -27,15 +36,10 @@ CivFrame &CivFrame::encoded(const QByteArray &bcd)
 {
     if (bcd.isEmpty())
         buildable_ = false;
-    body_.append(bcd);
-    return *this;
+    return append(bcd);
 }
 
-CivFrame &CivFrame::text(const QByteArray &chars)
-{
-    body_.append(chars);
-    return *this;
-}
+CivFrame &CivFrame::text(const QByteArray &chars) { return append(chars); }
 
 QByteArray CivFrame::bytes() const { return body_ + kEnd; }
 

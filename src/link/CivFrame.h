@@ -8,6 +8,8 @@ namespace velk {
 // data byte by byte, FD. Every value gives exactly one byte on the line.
 // A field that cannot be encoded (a BCD number out of range, a byte value
 // outside 0 to 255) makes the frame not buildable: it is then never sent.
+// So does an FDh or FEh anywhere after the preamble: on the line it would end
+// the frame early or start another one.
 class CivFrame {
 public:
     static constexpr char kPreamble = char(0xFE);
@@ -32,6 +34,8 @@ public:
     QByteArray bytes() const;
 
 private:
+    CivFrame &append(const QByteArray &bytes);
+
     QByteArray body_;
     bool buildable_ = true;
 };

@@ -64,10 +64,11 @@ void ReceiveDispatcher::handleFrame(QByteArray frame)
     const QByteArrayView preamble("\xFE\xFE", 2);
     // CI-V never carries FEh inside a frame: a preamble after the start
     // means the frame before it lost its terminator and ran into the next
-    // one. Its bytes are no reply; the frame from that preamble on is.
+    // one. Its bytes are no reply; the frame from that preamble on is. A run
+    // of three or more FEh at the start is read from its last two.
     if (frame.startsWith(preamble)) {
         const qsizetype next = frame.lastIndexOf(preamble);
-        if (next >= preamble.size())
+        if (next > 0)
             frame.remove(0, next);
     }
 

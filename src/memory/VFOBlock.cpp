@@ -16,6 +16,7 @@ constexpr qint64 kMaxHz = 9999999999LL; // ten BCD digits
 constexpr int kDefaultTenths = 885;     // 88.5 Hz
 constexpr int kDefaultCode = 23;
 constexpr int kMaxBcd2 = 9999;
+constexpr int kFilters = 3;
 
 const QString kOff = QStringLiteral("Off");
 const QString kDash = QStringLiteral("-");
@@ -83,16 +84,15 @@ std::optional<VFOBlock> VFOBlock::decode(const ReplyFields &f, int b)
 QByteArray VFOBlock::encode() const
 {
     const QByteArray frequency = frequencyBytes(qrg);
-    const double filterValue = NumberValue(filter);
+    const int filterValue = filterByte(filter);
     const QByteArray repeater = toneBytes(txSub);
     const QByteArray squelch = toneBytes(rxSub);
     const QByteArray dtcsCode = codeBytes(code);
-    if (frequency.isEmpty() || filterValue < 0 || filterValue >= 256 || repeater.isEmpty() || squelch.isEmpty()
-        || dtcsCode.isEmpty())
+    if (frequency.isEmpty() || filterValue < 0 || repeater.isEmpty() || squelch.isEmpty() || dtcsCode.isEmpty())
         return {};
     QByteArray out = frequency;
     out += char(modeByte(mode));
-    out += char(int(filterValue));
+    out += char(filterValue);
     out += char(toneTypeByte());
     out += repeater;
     out += squelch;
@@ -120,6 +120,12 @@ int VFOBlock::modeByte(const QString &mode)
 {
     const int x = MakeICOMxMode(mode);
     return x >= 10 ? x - 10 : x;
+}
+
+int VFOBlock::filterByte(const QString &filter)
+{
+    const double value = NumberValue(filter);
+    return value >= 0 && value < kFilters + 1 ? int(value) : -1;
 }
 
 int VFOBlock::toneTypeByte() const

@@ -43,6 +43,9 @@ struct VFOBlock {
     static QByteArray frequencyBytes(const QString &kHz);
     // Mode code; a data mode goes out as its plain mode.
     static int modeByte(const QString &mode);
+    // Filter 1 to 3, 0 for an empty cell; -1 for any other value, which the
+    // byte cannot mean (a file may hold one).
+    static int filterByte(const QString &filter);
     // Duplex in the high digit, tone type in the low one.
     int toneTypeByte() const;
     static int polarityByte(const QString &dtcs);

@@ -95,7 +95,7 @@ std::vector<CivFrame> RegisterContents::liveFrames(const QStringList &cells)
     auto on = [](bool s) { return s ? 0x01 : 0x00; };
     std::vector<CivFrame> frames;
     frames.push_back(CivFrame(0x00).encoded(VFOBlock::frequencyBytes(b.qrg)));
-    frames.push_back(CivFrame(0x01).byte(VFOBlock::modeByte(b.mode)).byte(cellNumber(b.filter)));
+    frames.push_back(CivFrame(0x01).byte(VFOBlock::modeByte(b.mode)).byte(VFOBlock::filterByte(b.filter)));
     const int duplex = SameText(b.dup, "Dup-") ? 11 : SameText(b.dup, "Dup+") ? 12 : 10;
     frames.push_back(CivFrame(0x0F).bcd1(duplex));
     // The tone frequencies go with their switches, so an edited tone is

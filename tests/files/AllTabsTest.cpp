@@ -13,6 +13,7 @@
 #include "support/SimulatedMemoryStore.h"
 #include "support/SimulatedRegisterStore.h"
 #include "support/SimulatedSetupStore.h"
+#include "support/WholeFrames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,55 @@ TEST_F(AllTabs, WriteAllThenReadAllBringsEveryTabBack)
     EXPECT_EQ(ctl<QComboBox>("PopBank")->currentIndex(), 0);
     EXPECT_EQ(listMem()->Cell(98, 1), QStringLiteral("A98"));
     EXPECT_EQ(bank(4)->Cell(0, 1), QStringLiteral("E0"));
+}
+
+// A bank saved by the program and then edited by hand to filters 253 and
+// 254, FDh and FEh as bytes: Write all puts only whole frames on the line
+// and leaves those two channels for later, with a message.
+TEST_F(AllTabs, WriteAllOfABankFileWithFiltersNoByteCanMeanSendsOnlyWholeFrames)
+{
+    fillBanks();
+    // Registers the tab can send, so that the only message is the bank's.
+    varyRegisters(*ctl<ListBox>("ListVFO"), 1);
+    const QString file = dir.filePath(QStringLiteral("edited.plist"));
+    ui.fileAnswers.push_back(file);
+    choose("MemorySaveBankas");
+    {
+        plist doc(file);
+        ListBox stored(QStringLiteral("ListMem"));
+        stored.SetColumnCount(20);
+        GetListbox(*doc.root(), stored, false);
+        ASSERT_EQ(stored.ListCount(), 107);
+        stored.SetCell(3, 4, QStringLiteral("253"));
+        stored.SetCell(7, 4, QStringLiteral("254"));
+        SetListbox(*doc.root(), stored);
+        doc.Save();
+        ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+    }
+    ui.fileAnswers.push_back(file);
+    choose("MemoryLoadBank");
+    ASSERT_EQ(listMem()->Cell(3, 4), QStringLiteral("253"));
+    ASSERT_EQ(listMem()->Cell(7, 4), QStringLiteral("254"));
+    // Marked as edits are, beside a whole row.
+    for (int r : {2, 3, 7})
+        listMem()->SetCell(r, 19, QStringLiteral("Edit"));
+    ui.events.clear();
+
+    choose("TRCVRWritealltoTRX");
+    ASSERT_TRUE(WaitForAnswers(radio));
+
+    const QList<QByteArray> frames = radio.receivedFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(NotWholeFrames(frames), QStringList());
+    EXPECT_EQ(memories.writes(), 5 * 107 - 2);
+    EXPECT_FALSE(memories.record(1, 3).isEmpty());
+    EXPECT_TRUE(memories.record(1, 4).isEmpty());
+    EXPECT_TRUE(memories.record(1, 8).isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Not written, a value does not fit its field: 4, 8")});
+    EXPECT_EQ(ctl<QComboBox>("PopBank")->currentIndex(), 0);
+    EXPECT_EQ(listMem()->Cell(2, 19), QString());
+    for (int r : {3, 7})
+        EXPECT_EQ(listMem()->Cell(r, 19), QStringLiteral("Edit")) << r;
 }
 
 TEST_F(AllTabs, SaveAllDefaultThenLoadAllDefaultRestoresEveryTab)

@@ -48,5 +48,30 @@ TEST(CivFrame, BuildsByteByByteAndMarksFieldsThatCannotBeEncoded)
     }
 }
 
+// FDh ends a frame on the line and FEh starts one: neither may stand after
+// the preamble, whichever way a byte gets in. Every other value may.
+TEST(CivFrame, NoByteAfterThePreambleMayEndOrStartAFrame)
+{
+    const struct {
+        const char *name;
+        std::function<CivFrame()> build;
+        bool buildable;
+    } cases[] = {
+        {"FDh as a byte", [] { return CivFrame(0x1A).byte(0x00).byte(0xFD); }, false},
+        {"FEh as a byte", [] { return CivFrame(0x1A).byte(0x00).byte(0xFE); }, false},
+        {"FDh as the command", [] { return CivFrame(0xFD); }, false},
+        {"FEh in a codec result", [] { return CivFrame(0x1A).encoded(QByteArray::fromHex("01FE02")); }, false},
+        {"FDh in text", [] { return CivFrame(0x1A).byte(0x02).text("AB\xFD"); }, false},
+        {"FEh in text", [] { return CivFrame(0x1A).byte(0x02).text("\xFE"); }, false},
+        {"blank mark FFh and filler FCh", [] { return CivFrame(0x1A).byte(0xFF).byte(0xFC).text("\xFF"); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RecordingUi ui;
+        EXPECT_EQ(c.build().isBuildable(), c.buildable);
+        EXPECT_TRUE(ui.events.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace velk

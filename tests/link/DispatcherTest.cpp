@@ -35,6 +35,7 @@ TEST(ReceiveFraming, CutsRepairsAndDropsFrames)
         {"filler bytes", {"FC FC FE FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
         {"filler in an earlier read", {"FC", "FC FE FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
         {"lost first preamble byte", {"FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
+        {"triple preamble", {"FE FE FE 00 70 1A 07 01 FD"}, {"GetFilterShape 1A 07 01"}, {}, ""},
         // A frame that lost its terminator runs into the next one: its bytes
         // are no reply, and the next frame is handled as usual.
         {"lost terminator", {"FE FE 00 70 1A 02 01 44 45 FE FE 70 00 1A 02 02 FD"}, {"GetCW 1A 02 02"}, {}, ""},

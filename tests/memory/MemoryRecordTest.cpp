@@ -282,6 +282,10 @@ const UnbuildableCase kUnbuildable[] = {
     {"TransmitSideToneOf1000Hz", 15, "1000.0", true},
     {"CodeAbove9999", 8, "12345", true},
     {"FilterAbove255", 4, "256", false},
+    // A filter byte means 1 to 3; 253 and 254 would be FDh and FEh.
+    {"Filter4", 4, "4", false},
+    {"Filter253", 4, "253", false},
+    {"TransmitSideFilter254", 14, "254", false},
     {"LabelAbove9999", 0, "10000", true},
     {"NegativeLabel", 0, "-5", false},
 };

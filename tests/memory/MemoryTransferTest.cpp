@@ -5,6 +5,7 @@
 #include "memory/MemoryRecord.h"
 #include "platform/ListBox.h"
 #include "support/ProgressHook.h"
+#include "support/WholeFrames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,6 +158,28 @@ TEST_F(MemoryTransfer, WritesOnlyMarkedRowsAndKeepsTheMarkOfRowsNotSent)
     EXPECT_EQ(ui.events, QStringList({"beep", "msg:Number to high in 'Make2BCD'", "beep",
                                       "msg:Not written, a value does not fit its field: 21"}));
     EXPECT_TRUE(store.record(2, 21).isEmpty());
+}
+
+// A filter byte means 1 to 3; a bank file can hold any number, and 253 and
+// 254 are FDh and FEh on the line.
+TEST_F(MemoryTransfer, FiltersNoByteCanMeanStayOffTheLineAndKeepTheirMark)
+{
+    setRow(2, QString::fromLatin1(kLocal));
+    setRow(3, QStringLiteral("F4|7050.000|CW|4|-|-|-|-||Off|Off||||||||Edit"));
+    setRow(4, QStringLiteral("F253|7050.000|CW|253|-|-|-|-||Off|Off||||||||Edit"));
+    setRow(5, QStringLiteral("F254|7050.000|CW|1|-|-|-|-||Off|On|7060.000|CW|254|-|-|-|-|Edit"));
+
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+
+    const QList<QByteArray> frames = radio.receivedFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(NotWholeFrames(frames), QStringList());
+    EXPECT_EQ(memoryFrames(), QList<QByteArray>{hex("FE FE 70 00 1A 00 01 00 03") + hex(kLocalRecord) + hex("FD")});
+    EXPECT_EQ(list()->Cell(2, 19), QString());
+    for (int r : {3, 4, 5})
+        EXPECT_EQ(list()->Cell(r, 19), QStringLiteral("Edit")) << r;
+    EXPECT_EQ(ui.events, QStringList({"beep", "msg:Not written, a value does not fit its field: 4, 5, 6"}));
 }
 
 TEST_F(MemoryTransfer, RowsKeepTheirMarkWhenThePortFailsDuringTheWrite)

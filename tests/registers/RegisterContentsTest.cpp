@@ -116,6 +116,8 @@ const WriteCase kWrites[] = {
     {"DtcsRnOnGene", 38, "100000.000|FM|1|Off|Off|RN|754|DUP+", "13 03 00 00 00 00 01 05 01 23 00 08 85 00 08 85 10 07 54"},
     {"CommaInTheFrequency", 6, "7050,5|LSB|3|-|-|-|-|", "03 01 00 05 05 07 00 00 03 00 00 08 85 00 08 85 00 00 23"},
     {"ToneTooHigh", 30, "145600.000|FM|1|Off|1000.0|Off|-|", ""},
+    {"Filter4", 12, "14195.000|USB|4|-|-|-|-|", ""},
+    {"Filter253", 12, "14195.000|USB|253|-|-|-|-|", ""},
 };
 
 class Write : public ::testing::TestWithParam<WriteCase> {};

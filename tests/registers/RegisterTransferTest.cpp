@@ -5,6 +5,7 @@
 #include "link/CivFrame.h"
 #include "platform/ListBox.h"
 #include "support/ProgressHook.h"
+#include "support/WholeFrames.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -130,6 +131,33 @@ TEST_F(RegisterTransfer, WritesMarkedRowsAndTheCurrentBandLive)
                                       "80m/3, 15m/3, 70cm/1"}));
     EXPECT_TRUE(win->ProgressMem()->isHidden());
     EXPECT_EQ(win->ProgressMem()->value(), 13);
+}
+
+// A filter byte means 1 to 3; 253 and 254 are FDh and FEh on the line, in a
+// register frame and in the VFO's mode frame alike.
+TEST_F(RegisterTransfer, FiltersNoByteCanMeanStayOffTheLineAndKeepTheirMark)
+{
+    openPort();
+    answerFrequencyInTime();
+    radio.setFrequency(14195000); // 20m: "20m/1" is the VFO
+    setRow(12, QStringLiteral("14250.000|USB|254|-|-|-|-||X")); // the VFO
+    setRow(13, QStringLiteral("14100.000|CW|3|-|-|-|-||X"));
+    setRow(14, QStringLiteral("14150.000|CW|4|-|-|-|-||X"));
+    setRow(30, QStringLiteral("145600.000|FM|253|Off|88.5|Off|-|DUP-|X"));
+
+    click("PushWrite5");
+    ASSERT_TRUE(WaitForAnswers(radio));
+
+    const QList<QByteArray> frames = radio.receivedFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(NotWholeFrames(frames), QStringList());
+    EXPECT_EQ(sent(), QStringList({"07", "03", "1A 01 05 02 00 00 10 14 00 03 03 00 00 08 85 00 08 85 00 00 23"}));
+    EXPECT_EQ(radio.frequency(), 14195000);
+    EXPECT_EQ(list()->Cell(13, 9), QString());
+    for (int r : {12, 14, 30})
+        EXPECT_EQ(list()->Cell(r, 9), QStringLiteral("X")) << r;
+    EXPECT_EQ(ui.events, QStringList({"beep", "msg:Not written, a value is missing or does not fit its field: "
+                                              "20m/3, 2m/1, 20m/1"}));
 }
 
 TEST_F(RegisterTransfer, TheVfoTakesDtcsAndTonesOfTheCurrentRow)
