@@ -38,6 +38,14 @@ protected:
         return file;
     }
 
+    // A converter of the test's own: a shell script in the folder.
+    QString script(const QString &name, const QString &text)
+    {
+        const QString file = write(name, text.toUtf8());
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return file;
+    }
+
     QString plistutil;
 };
 
@@ -123,11 +131,9 @@ TEST_F(PlistBinary, ConverterThatFailsOnSavingLeavesTheOriginal)
         SCOPED_TRACE(c.name);
         const QString file = binaryFile("b.plist");
         const QByteArray before = bytes(file);
-        const QString script = write("xml-only", (QString("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) ") + c.toBinary
-                                                  + ";; esac\nexec " + plistutil + " \"$@\"\n")
-                                                     .toUtf8());
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ConverterChoice xmlOnly(script, PlistConverter::Tool::Plistutil);
+        ConverterChoice xmlOnly(script("xml-only", QString("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) ") + c.toBinary
+                                                       + ";; esac\nexec " + plistutil + " \"$@\"\n"),
+                                PlistConverter::Tool::Plistutil);
         plist doc(file);
         ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
         doc.root()->SetInteger("Ticks", 9);
@@ -158,12 +164,10 @@ TEST_F(PlistBinary, ConverterOutputCutShortIsAFailedConversion)
         SCOPED_TRACE(c.name);
         const QString file = binaryFile("b.plist");
         const QByteArray before = bytes(file);
-        const QString script = write("cutting", (QString("#!/bin/sh\n") + plistutil + " \"$@\" || exit\ncase \"$*\" in *\"-f "
-                                                 + c.target + "\"*) size=$(wc -c < \"$4\"); truncate -s $((" + c.kept
-                                                 + ")) \"$4\";; esac\n")
-                                                    .toUtf8());
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ConverterChoice cutting(script, PlistConverter::Tool::Plistutil);
+        ConverterChoice cutting(script("cutting", "#!/bin/sh\n" + plistutil + " \"$@\" || exit\ncase \"$*\" in *\"-f "
+                                                      + c.target + "\"*) size=$(wc -c < \"$4\"); truncate -s $((" + c.kept
+                                                      + ")) \"$4\";; esac\n"),
+                                PlistConverter::Tool::Plistutil);
         plist doc(file);
         const bool cutOnReading = QByteArray(c.target) == "xml";
         if (cutOnReading) {
