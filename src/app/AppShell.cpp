@@ -9,10 +9,18 @@
 #include "registers/RegisterTab.h"
 #include "setmode/SetupTab.h"
 
+#include <csignal>
+
 namespace velk {
 
 std::unique_ptr<WinMain> CreateMainWindow()
 {
+#ifdef SIGXFSZ
+    // A write past the file-size limit then fails (EFBIG) and the save shows
+    // its message, instead of the signal ending the program with every
+    // unsaved edit. Converters we start inherit this.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     auto win = std::make_unique<WinMain>();
     win->addTab(std::make_unique<MemoryTab>(*win));
     win->addTab(std::make_unique<FilterTab>(*win));

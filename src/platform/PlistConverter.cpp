@@ -26,14 +26,51 @@ Choice &chosen()
 // A converter that hangs must not hang the program for good.
 constexpr int kTimeoutMs = 60000;
 
-// plistutil reports some failures with exit status 0, so the result itself
-// is checked too.
-bool looksConverted(const QByteArray &bytes, PlistConverter::Format format)
+quint64 bigEndian(const char *bytes, int size)
 {
-    if (bytes.isEmpty())
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | quint8(bytes[i]);
+    return value;
+}
+
+// A binary property list ends in a trailer that places its offset table:
+// in a whole file the table ends where the trailer begins, and every offset
+// points between the header and the table. A file cut short ends in what
+// happened to be there.
+bool isWholeBinary(const QByteArray &bytes)
+{
+    constexpr qsizetype kHeader = 8;
+    constexpr qsizetype kTrailer = 32;
+    if (!bytes.startsWith("bplist") || bytes.size() < kHeader + kTrailer)
         return false;
-    const bool binary = bytes.startsWith("bplist");
-    return format == PlistConverter::Format::Binary ? binary : !binary;
+    const char *trailer = bytes.constData() + bytes.size() - kTrailer;
+    const int offsetSize = quint8(trailer[6]);
+    const int refSize = quint8(trailer[7]);
+    const quint64 objects = bigEndian(trailer + 8, 8);
+    const quint64 top = bigEndian(trailer + 16, 8);
+    const quint64 table = bigEndian(trailer + 24, 8);
+    const quint64 tableEnd = quint64(bytes.size() - kTrailer);
+    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8 || objects == 0 || top >= objects
+        || table < quint64(kHeader) || table > tableEnd || (tableEnd - table) / quint64(offsetSize) != objects
+        || (tableEnd - table) % quint64(offsetSize) != 0)
+        return false;
+    for (quint64 i = 0; i < objects; ++i) {
+        const quint64 offset = bigEndian(bytes.constData() + table + i * quint64(offsetSize), offsetSize);
+        if (offset < quint64(kHeader) || offset >= table)
+            return false;
+    }
+    return true;
+}
+
+// plistutil reports some failures with exit status 0, and says nothing
+// when its output was cut short (a full disk, a file-size limit), so the
+// result itself must be a whole property list of the wanted form.
+bool isWholeOutput(const QByteArray &bytes, PlistConverter::Format format)
+{
+    if (format == PlistConverter::Format::Binary)
+        return isWholeBinary(bytes);
+    return !bytes.startsWith("bplist") && bytes.trimmed().endsWith("</plist>");
 }
 
 } // namespace
@@ -88,7 +125,7 @@ bool PlistConverter::runPlutil(const QString &program, const QString &path, Form
     if (!run(program, {QStringLiteral("-convert"), target, path}, why))
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !looksConverted(file.read(8), format)) {
+    if (!file.open(QIODevice::ReadOnly) || !isWholeOutput(file.readAll(), format)) {
         *why = program + QLatin1String(" did not convert ") + path;
         return false;
     }
@@ -117,7 +154,7 @@ bool PlistConverter::runPlistutil(const QString &program, const QString &path, F
     QByteArray bytes;
     if (converted.open(QIODevice::ReadOnly))
         bytes = converted.readAll();
-    if (!looksConverted(bytes, format)) {
+    if (!isWholeOutput(bytes, format)) {
         *why = program + QLatin1String(" did not convert ") + path
             + (said.isEmpty() ? QString() : QLatin1String(": ") + said);
         return false;

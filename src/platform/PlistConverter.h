@@ -13,8 +13,8 @@ public:
     enum class Format { Xml, Binary };
     enum class Tool { Plutil, Plistutil };
 
-    // False with the reason in why when the conversion did not happen; the
-    // file is then as it was.
+    // False with the reason in why when the conversion did not happen or
+    // its output is not a whole property list; the file is then as it was.
     static bool Convert(const QString &path, Format format, QString *why);
 
     // Tests pick the program and how it is driven; an empty program goes

@@ -12,9 +12,12 @@ class plistDict::Reader {
 public:
     explicit Reader(PlistLineReader *stream) : stream_(stream) {}
 
+    // False when the nesting went too deep or the stream ended before the
+    // top node's end tag: a file cut short is no shorter document.
     bool run(plistDict *top)
     {
         push(top);
+        bool topClosed = false;
         while (!stack_.empty()) {
             Frame &f = stack_.back();
             if (f.next < f.fields.size()) {
@@ -30,7 +33,10 @@ public:
                 push(opened);
                 continue;
             }
-            if (stream_->atEnd() || SameText(f.lastField, f.endTag) || SameText(f.lastField, QStringLiteral("<dict/>"))) {
+            const bool closed = SameText(f.lastField, f.endTag) || SameText(f.lastField, QStringLiteral("<dict/>"));
+            if (closed || stream_->atEnd()) {
+                if (stack_.size() == 1)
+                    topClosed = closed;
                 pop();
                 continue;
             }
@@ -44,7 +50,7 @@ public:
             f.fields = line.split(QLatin1Char('\r'));
             f.next = 0;
         }
-        return true;
+        return topClosed;
     }
 
 private:

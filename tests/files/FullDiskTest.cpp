@@ -1,12 +1,15 @@
 // A save that runs out of room keeps the old file byte for byte and says
 // so; one that fits still replaces it. A file size limit stands in for a
-// full disk: with SIGXFSZ ignored, the write past the limit fails with
-// EFBIG, as it would with ENOSPC.
+// full disk: the write past the limit fails with EFBIG, as it would with
+// ENOSPC, once SIGXFSZ is ignored, which the program's start-up does. A
+// sync that fails stands in for a network file system that reports a
+// quota only there.
 #include "FilesFixture.h"
 
 #include "app/Preferences.h"
 #include "app/WinConfig.h"
 #include "platform/ListBox.h"
+#include "platform/WholeFile.h"
 #include "plist/Plist.h"
 
 #include <QAbstractButton>
@@ -15,20 +18,25 @@
 #include <QFile>
 #include <QMap>
 
+#include <cerrno>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace velk::test {
 namespace {
 
 const QString kCannotSave = QStringLiteral("Could not open file for saving");
 
-// Lowers the file size limit of this process for its lifetime.
+// Lowers the file size limit of this process for its lifetime; with
+// ignoreSignal, SIGXFSZ is ignored meanwhile whatever start-up did.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(qint64 bytes)
+    FileSizeLimit(qint64 bytes, bool ignoreSignal) : ignoreSignal_(ignoreSignal)
     {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (ignoreSignal_)
+            oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit lowered = old_;
         lowered.rlim_cur = rlim_t(bytes);
@@ -37,14 +45,54 @@ public:
     ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
+        if (ignoreSignal_)
+            std::signal(SIGXFSZ, oldHandler_);
     }
     bool ok() const { return ok_; }
 
 private:
+    bool ignoreSignal_;
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
     bool ok_ = false;
+};
+
+enum class Failure {
+    FileSizeLimit,         // the test ignores SIGXFSZ itself
+    FileSizeLimitAtSignal, // SIGXFSZ at its default when the window starts
+    SyncFails,             // a quota that a network file system reports at the sync
+};
+
+int syncCalls = 0;
+
+int failingSync(int)
+{
+    ++syncCalls;
+    errno = EDQUOT;
+    return -1;
+}
+
+// Makes every save fail at its last step for the guard's lifetime.
+class FailingDisk {
+public:
+    FailingDisk(Failure failure, qint64 limit)
+    {
+        if (failure == Failure::SyncFails) {
+            syncCalls = 0;
+            UseSyncData(failingSync);
+            syncs_ = true;
+        } else {
+            limit_.emplace(limit, failure == Failure::FileSizeLimit);
+        }
+    }
+    ~FailingDisk() { UseSyncData(nullptr); }
+    bool ok() const { return syncs_ || limit_->ok(); }
+    // The failure was met: a failing sync was asked for.
+    bool met() const { return !syncs_ || syncCalls > 0; }
+
+private:
+    bool syncs_ = false;
+    std::optional<FileSizeLimit> limit_;
 };
 
 class FullDisk;
@@ -57,17 +105,30 @@ struct SaveCase {
     void (*save)(FullDisk &t, int variant);
 };
 
-class FullDisk : public FilesFixture, public ::testing::WithParamInterface<SaveCase> {
+struct FailureCase {
+    const char *name;
+    Failure failure;
+};
+
+class FullDisk : public FilesFixture, public ::testing::WithParamInterface<std::tuple<SaveCase, FailureCase>> {
 protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
+        // The program's own start-up must keep a file-size limit from
+        // ending it.
+        oldHandler_ = std::signal(SIGXFSZ, SIG_DFL);
         openAppWindow();
         // The port dialog lists the simulated line.
         plist doc(PreferencesFile());
         doc.root()->SetString(QStringLiteral("PortName"), radio.slavePath());
         doc.Save();
         ASSERT_FALSE(doc.error());
+    }
+    void TearDown() override
+    {
+        FilesFixture::TearDown();
+        std::signal(SIGXFSZ, oldHandler_);
     }
 
 public:
@@ -113,6 +174,9 @@ public:
                            .arg(after.contains(name) ? after.value(name).size() : -1);
         return out;
     }
+
+private:
+    void (*oldHandler_)(int) = SIG_DFL;
 };
 
 const SaveCase kCases[] = {
@@ -140,11 +204,18 @@ const SaveCase kCases[] = {
      }},
 };
 
+const FailureCase kFailures[] = {
+    {"FileSizeLimit", Failure::FileSizeLimit},
+    {"FileSizeLimitAtDefaultSignal", Failure::FileSizeLimitAtSignal},
+    {"SyncFails", Failure::SyncFails},
+};
+
 void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FailureCase &f, std::ostream *os) { *os << f.name; }
 
 TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
 {
-    const SaveCase &c = GetParam();
+    const auto &[c, failure] = GetParam();
     c.save(*this, 1);
     ASSERT_FALSE(ui.messages().contains(kCannotSave)) << ui.messages().join(QLatin1Char('|')).toStdString();
     const QMap<QString, QByteArray> before = files();
@@ -154,9 +225,10 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
     // The same content again, one byte too many: only its last write fails.
     ui.events.clear();
     {
-        FileSizeLimit limit(old.size() - 1);
-        ASSERT_TRUE(limit.ok());
+        FailingDisk failing(failure.failure, old.size() - 1);
+        ASSERT_TRUE(failing.ok());
         c.save(*this, 1);
+        EXPECT_TRUE(failing.met());
     }
     EXPECT_EQ(ui.messages().value(0), kCannotSave) << ui.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(differences(before, files()), QStringList());
@@ -169,8 +241,10 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(now != old && !now.isEmpty()) << now.size() << " bytes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, FullDisk, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, FullDisk, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::ValuesIn(kFailures)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace
 } // namespace velk::test

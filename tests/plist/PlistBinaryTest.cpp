@@ -38,6 +38,14 @@ protected:
         return file;
     }
 
+    // A converter of the test's own: a shell script in the folder.
+    QString script(const QString &name, const QString &text)
+    {
+        const QString file = write(name, text.toUtf8());
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return file;
+    }
+
     QString plistutil;
 };
 
@@ -123,17 +131,59 @@ TEST_F(PlistBinary, ConverterThatFailsOnSavingLeavesTheOriginal)
         SCOPED_TRACE(c.name);
         const QString file = binaryFile("b.plist");
         const QByteArray before = bytes(file);
-        const QString script = write("xml-only", (QString("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) ") + c.toBinary
-                                                  + ";; esac\nexec " + plistutil + " \"$@\"\n")
-                                                     .toUtf8());
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ConverterChoice xmlOnly(script, PlistConverter::Tool::Plistutil);
+        ConverterChoice xmlOnly(script("xml-only", QString("#!/bin/sh\ncase \"$*\" in *\"-f bin\"*) ") + c.toBinary
+                                                       + ";; esac\nexec " + plistutil + " \"$@\"\n"),
+                                PlistConverter::Tool::Plistutil);
         plist doc(file);
         ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
         doc.root()->SetInteger("Ticks", 9);
         doc.Save();
         EXPECT_TRUE(doc.error());
         EXPECT_TRUE(doc.errorMessage().contains(c.reported)) << doc.errorMessage().toStdString();
+        EXPECT_EQ(bytes(file), before);
+    }
+}
+
+// plistutil exits 0 also when its output was cut short (a full disk or a
+// file-size limit while it wrote): a cut XML copy is not read, and a cut
+// binary form never takes the original's place.
+TEST_F(PlistBinary, ConverterOutputCutShortIsAFailedConversion)
+{
+    if (plistutil.isEmpty())
+        GTEST_SKIP() << "needs plistutil";
+    const struct {
+        const char *name;
+        const char *target; // the conversion whose output is cut
+        const char *kept;   // the bytes left of its output, of size
+    } cases[] = {
+        {"xml cut in half", "xml", "size / 2"},
+        {"binary cut in half", "bin", "size / 2"},
+        {"binary short of its last byte", "bin", "size - 1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = binaryFile("b.plist");
+        const QByteArray before = bytes(file);
+        ConverterChoice cutting(script("cutting", "#!/bin/sh\n" + plistutil + " \"$@\" || exit\ncase \"$*\" in *\"-f "
+                                                      + c.target + "\"*) size=$(wc -c < \"$4\"); truncate -s $((" + c.kept
+                                                      + ")) \"$4\";; esac\n"),
+                                PlistConverter::Tool::Plistutil);
+        plist doc(file);
+        const bool cutOnReading = QByteArray(c.target) == "xml";
+        if (cutOnReading) {
+            EXPECT_TRUE(doc.error());
+            EXPECT_TRUE(doc.errorMessage().startsWith("Could not convert " + file)) << doc.errorMessage().toStdString();
+            EXPECT_EQ(doc.root()->count(), 0);
+        } else {
+            ASSERT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+            EXPECT_EQ(doc.root()->GetInteger("Ticks"), 6);
+        }
+        doc.root()->SetInteger("Ticks", 9);
+        doc.Save();
+        EXPECT_TRUE(doc.error());
+        if (!cutOnReading) {
+            EXPECT_TRUE(doc.errorMessage().contains("did not convert")) << doc.errorMessage().toStdString();
+        }
         EXPECT_EQ(bytes(file), before);
     }
 }

@@ -54,6 +54,21 @@ TEST_F(PlistDocument, BadInputIsReportedAndTheFileKept)
         {"indented dict", "<plist version=\"1.0\">\n  <dict>\n\t<key>A</key>\n</dict>\n"},
         {"no XML at all", "Ticks = 6\nPort = COM1\n"},
         {"binary garbage", garbage},
+        // A file cut short: the root never closes, whatever was read.
+        {"cut inside a nested value",
+         (header() + QStringList{"\t<key>A</key>", "\t<integer>1</integer>", "\t<key>B</key>", "\t<dict>",
+                                 "\t\t<key>C</key>", "\t\t<string>ab"})
+             .join('\n')
+             .toUtf8()},
+        {"cut between keys", (header() + QStringList{"\t<key>A</key>", "\t<integer>1</integer>", ""}).join('\n').toUtf8()},
+        {"cut before the root's end",
+         (header() + QStringList{"\t<key>B</key>", "\t<dict>", "\t\t<key>C</key>", "\t\t<string>ab</string>",
+                                 "\t</dict>", ""})
+             .join('\n')
+             .toUtf8()},
+        {"cut inside the root's end", (header() + QStringList{"\t<key>A</key>", "\t<integer>1</integer>", "</di"})
+                                          .join('\n')
+                                          .toUtf8()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,17 +85,24 @@ TEST_F(PlistDocument, BadInputIsReportedAndTheFileKept)
     }
 }
 
-TEST_F(PlistDocument, TruncatedFileKeepsWhatWasRead)
+// The root's closing line ends the document: what follows it is not read.
+TEST_F(PlistDocument, ClosedRootIsWholeWhateverFollows)
 {
-    const QString file = write("cut.plist", (header() + QStringList{"\t<key>A</key>", "\t<integer>1</integer>",
-                                                                     "\t<key>B</key>", "\t<dict>", "\t\t<key>C</key>",
-                                                                     "\t\t<string>ab"})
-                                                 .join('\n')
-                                                 .toUtf8());
-    plist doc(file);
-    EXPECT_FALSE(doc.error());
-    EXPECT_EQ(doc.root()->GetInteger("A"), 1);
-    EXPECT_EQ(doc.root()->child("B")->GetString("C"), "ab\r");
+    const QStringList entry = {"\t<key>A</key>", "\t<integer>1</integer>"};
+    const struct {
+        const char *what;
+        QStringList lines;
+    } cases[] = {
+        {"no plist end", header() + entry + QStringList{"</dict>"}},
+        {"text behind the end", document(entry) + QStringList{"<key>B"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        plist doc(writeLines("closed.plist", c.lines));
+        EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+        EXPECT_EQ(doc.root()->count(), 1);
+        EXPECT_EQ(doc.root()->GetInteger("A"), 1);
+    }
 }
 
 TEST_F(PlistDocument, FileThatCannotBeReadIsReportedAndKept)

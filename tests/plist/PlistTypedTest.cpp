@@ -19,8 +19,10 @@ protected:
     // A document read from a file holding one entry of any type name.
     void stored(const QString &key, const QString &type, const QString &text)
     {
-        const QString value = type == QLatin1String("dict") ? QStringLiteral("\t<dict/>")
-                                                            : "\t<" + type + ">" + text + "</" + type + ">";
+        // A container's closing tag behind its opening one is no closing
+        // line: the self-closing form keeps the root closed.
+        const bool container = type == QLatin1String("dict") || type == QLatin1String("array");
+        const QString value = container ? "\t<" + type + "/>" : "\t<" + type + ">" + text + "</" + type + ">";
         writeLines(QStringLiteral("s.plist"), document({"\t<key>" + key + "</key>", value}));
         scratch = std::make_unique<plist>(path(QStringLiteral("s.plist")));
         root = scratch->root();
