@@ -92,13 +92,11 @@ void MemoryTab::TimerListMem_Action()
     // A drag's renumbering belongs to the bank it was made in, also when
     // another bank was picked within the delay: that bank's channels did
     // not move and are not marked.
-    const QList<int> dragged = std::exchange(draggedBanks_, {});
-    for (int bank : dragged)
-        renumberRows(*bankRows(bank), 0, true);
     // The labels are ListMem's own (a bank switch never copies them in), so
     // the moved labels are put in order whatever bank is shown now.
-    if (!dragged.contains(win_.CurrentBank))
-        renumberRows(*ListMem(), 0, false);
+    renumberRows(*ListMem(), 0, false);
+    for (int bank : std::exchange(draggedBanks_, {}))
+        renumberRows(*bankRows(bank), 0, true);
     ListMem()->SetListIndex(-1);
 }
 

@@ -13,7 +13,7 @@
 namespace velk::test {
 namespace {
 
-const QString kNotAPlist = QStringLiteral("Not a plist file");
+const char *const kNotAPlist = "Not a plist file";
 
 // A command by name: a button, or a menu item whose file dialog answers
 // with the file; and the message it must show for a cut file.
@@ -35,15 +35,15 @@ struct CutFile {
 
 const CutFile kFiles[] = {
     {"Preferences", "Velkram7000.plist", {"PushSave2", "Pushsave3", "PushSave4", "PushSave6", "PushSave7"},
-     {{"PushLoad4", "Not a plist file"},
-      {"PushLoad2", "Not a plist file"},
-      {"PushLoad3", "Not a plist file"},
-      {"PushLoad6", "Not a plist file"},
-      {"PushLoad7", "Not a plist file"}},
+     {{"PushLoad4", kNotAPlist},
+      {"PushLoad2", kNotAPlist},
+      {"PushLoad3", kNotAPlist},
+      {"PushLoad6", kNotAPlist},
+      {"PushLoad7", kNotAPlist}},
      "PushSave4"},
     {"Bank", "Velkram70000.plist", {"PushSave1"},
-     {{"PushLoad1", "Not a plist file"}, {"MemoryLoadBank", "Not a Memory File !!!"}}, "PushSave1"},
-    {"Registers", "Velkram70006.plist", {"PushSave5"}, {{"PushLoad5", "Not a plist file"}}, "PushSave5"},
+     {{"PushLoad1", kNotAPlist}, {"MemoryLoadBank", "Not a Memory File !!!"}}, "PushSave1"},
+    {"Registers", "Velkram70006.plist", {"PushSave5"}, {{"PushLoad5", kNotAPlist}}, "PushSave5"},
     {"SettingsDocument", "settings.plist", {"FileSaveastoFile"},
      {{"FileLoadasfromFile", "Not a VELkram7000 .plist file!"}}, nullptr},
 };
@@ -160,7 +160,7 @@ TEST_P(CutFiles, AreRefusedAndKept)
     if (cutFile.refusingSave) {
         ui.events.clear();
         run(cutFile.refusingSave);
-        EXPECT_EQ(ui.messages(), QStringList{kNotAPlist});
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromLatin1(kNotAPlist)});
         EXPECT_EQ(bytes(file()), damaged);
     }
 }

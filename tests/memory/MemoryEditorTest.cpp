@@ -312,10 +312,7 @@ TEST_F(Editor, KeysMeantForAnOpenPopUpOnlyChooseInIt)
         QList<QStringList> bankA, bankB;
         for (int r = 0; r < 107; ++r) {
             bankA << rowCells(r);
-            QStringList cells;
-            for (int col = 0; col < 20; ++col)
-                cells << win->ListBackUp(1)->Cell(r, col);
-            bankB << cells;
+            bankB << rowCells(*win->ListBackUp(1), r);
         }
         load(4);
         edit("EditName")->setText(QStringLiteral("TYPED"));
@@ -340,11 +337,8 @@ TEST_F(Editor, KeysMeantForAnOpenPopUpOnlyChooseInIt)
         ListBox *shownA = win->CurrentBank == 0 ? list() : win->ListBackUp(0);
         ListBox *shownB = win->CurrentBank == 1 ? list() : win->ListBackUp(1);
         for (int r = 0; r < 107; ++r) {
-            QStringList cellsA, cellsB;
-            for (int col = 0; col < 20; ++col) {
-                cellsA << shownA->Cell(r, col);
-                cellsB << shownB->Cell(r, col);
-            }
+            const QStringList cellsA = rowCells(*shownA, r);
+            const QStringList cellsB = rowCells(*shownB, r);
             if (c.used && r == 4) {
                 EXPECT_EQ(cellsA[1], QStringLiteral("TYPED")) << c.what;
                 EXPECT_EQ(cellsA[19], QStringLiteral("Edit")) << c.what;

@@ -31,11 +31,13 @@ void MemoryTabFixture::TearDown()
     SetPreferencesFolder(QString());
 }
 
-QStringList MemoryTabFixture::rowCells(int row) const
+QStringList MemoryTabFixture::rowCells(int row) const { return rowCells(*list(), row); }
+
+QStringList MemoryTabFixture::rowCells(const ListBox &rows, int row)
 {
     QStringList cells;
     for (int c = 0; c < MemoryRecord::kColumns; ++c)
-        cells << list()->Cell(row, c);
+        cells << rows.Cell(row, c);
     return cells;
 }
 

@@ -26,6 +26,7 @@ protected:
 
     ListBox *list() const { return tab->ListMem(); }
     QStringList rowCells(int row) const;
+    static QStringList rowCells(const ListBox &rows, int row);
     // Columns 1 to 19 of a row, written "name|qrg|mode|...".
     void setRow(int row, const QString &columns);
     // Opens the port and forgets what the opening sent.
