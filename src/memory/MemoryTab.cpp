@@ -102,4 +102,9 @@ ListBox *MemoryTab::bankRows(int bank) const
     return stored ? stored : ListMem();
 }
 
+ListBox *MemoryTab::rowHolder(int bank, int row) const
+{
+    return row >= MemoryRecord::kChannelRows ? ListMem() : bankRows(bank);
+}
+
 } // namespace velk

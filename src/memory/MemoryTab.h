@@ -134,6 +134,10 @@ private:
     // The list that holds a bank's rows now: ListMem while the bank is
     // shown, else the bank's stored list.
     ListBox *bankRows(int bank) const;
+    // The list that holds one row of a bank now: a channel row is the
+    // bank's, while the scan edges and call channels, which all banks share,
+    // are current only in ListMem whatever bank is shown.
+    ListBox *rowHolder(int bank, int row) const;
     void showProgress(int maximum);
     void setProgress(int value);
     void hideProgress();

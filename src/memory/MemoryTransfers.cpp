@@ -71,11 +71,11 @@ void MemoryTab::PushWrite1_Action()
     QStringList notBuildable;
     // The write keeps to the bank it started on: another bank picked
     // meanwhile is only looked at, and the rest of this bank goes out from
-    // its stored list.
+    // its stored list. The shared rows go out as they stand now.
     const int bank = win_.CurrentBank;
     for (int r = 0; r < bankRows(bank)->ListCount(); ++r) {
         setProgress(r);
-        ListBox *list = bankRows(bank);
+        ListBox *list = rowHolder(bank, r);
         if (!SameText(list->Cell(r, MemoryRecord::Flag), kEdit) && !CheckWriteAll()->isChecked())
             continue;
         // A row past the shared ones has no channel on the line.
@@ -95,7 +95,7 @@ void MemoryTab::PushWrite1_Action()
         if (!link.SendAndWait(frame, blank ? StepForm::Pause : StepForm::Standard)) {
             // Nothing went out (the port failed, or the application is
             // closing): this row and the rest keep their marks.
-            bankRows(bank)->SetCell(r, MemoryRecord::Flag, kEdit);
+            rowHolder(bank, r)->SetCell(r, MemoryRecord::Flag, kEdit);
             break;
         }
     }

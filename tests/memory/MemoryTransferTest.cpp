@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
@@ -21,6 +22,17 @@ namespace velk::test {
 namespace {
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+// The record a channel row goes out as, columns 1 to 19 written "name|qrg|...".
+QByteArray recordOf(const QString &columns)
+{
+    const QStringList cells = QStringList{QStringLiteral("1")} + columns.split(QLatin1Char('|'));
+    QStringList row = cells;
+    while (row.size() < MemoryRecord::kColumns)
+        row << QString();
+    // FE FE 70 00 1A 00, bank, two channel bytes; then the record; then FD.
+    return MemoryRecord::frame(row, 0, 0).bytes().mid(9, 44);
+}
 
 // The two channels every reader and writer must agree on, as records.
 const char *const kLocal = "LOCAL|29700.000|FM|1|Off|88.5|Off|-|DUP-|On|Off||||||||Edit";
@@ -384,9 +396,50 @@ TEST_F(MemoryTransfer, WriteKeepsToTheBankItStartedOn)
         EXPECT_EQ(store.record(2, 99), hex(kSplitRecord)) << c.what;
         EXPECT_EQ(list()->Cell(40, MemoryRecord::Name), QStringLiteral("B-ONLY")) << c.what;
         EXPECT_EQ(list()->Cell(40, MemoryRecord::Flag), QStringLiteral("Edit")) << c.what;
-        for (int r = 0; r < 107; ++r)
-            EXPECT_EQ(win->ListBackUp(0)->Cell(r, MemoryRecord::Flag), QString()) << c.what << ": row " << r;
+        // Bank A's channels are cleared in its stored list, the shared rows
+        // in the shown list, which holds their one current copy.
+        for (int r = 0; r < 107; ++r) {
+            const ListBox *holder = r < 99 ? win->ListBackUp(0) : list();
+            EXPECT_EQ(holder->Cell(r, MemoryRecord::Flag), QString()) << c.what << ": row " << r;
+        }
     }
+}
+
+// The scan edges and call channels are one set for all banks, current in the
+// shown list: C1 edited while bank A is written with bank B shown goes out
+// as edited, and its echo does not bring the old name back.
+TEST_F(MemoryTransfer, SharedRowEditedDuringAWriteGoesOutAsEdited)
+{
+    store.setRecord(1, 106, recordOf("CALL|145000.000|FM|1|Off|Off|Off|-||Off|Off"));
+    store.setRecord(2, 50, hex(kLocalRecord));
+    click("PushRead1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    ASSERT_EQ(rowCells(105)[1], QStringLiteral("CALL"));
+    radio.clearReceived();
+    tab->CheckWriteAll()->setChecked(true);
+    const auto edited = AtProgress(win->ProgressMem(), 21, [&] {
+        if (win->CurrentBank == 1)
+            return; // the second write only sends
+        tab->PopBank()->setCurrentIndex(1);
+        list()->SetListIndex(105);
+        win->controls().get<QLineEdit>(QStringLiteral("EditName"))->setText(QStringLiteral("NEWCALL"));
+        click("PushUse1");
+    });
+
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    ASSERT_EQ(*edited, 1) << "the write never got past channel 20";
+    ASSERT_EQ(win->CurrentBank, 1);
+    // A second write sends what is still marked.
+    tab->CheckWriteAll()->setChecked(false);
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+
+    EXPECT_EQ(store.record(1, 106).right(9), QByteArray("NEWCALL  "));
+    EXPECT_EQ(rowCells(105)[1], QStringLiteral("NEWCALL"));
+    EXPECT_EQ(store.record(2, 50), hex(kLocalRecord));
+    for (const QByteArray &frame : memoryFrames())
+        EXPECT_EQ(frame.at(6), char(0x01)) << frame.toHex(' ').constData();
 }
 
 // Replies and echoes name their bank: only the shown bank's channels and the
