@@ -50,10 +50,16 @@ void MemoryTab::PopBank_Change()
     const int bank = pop->currentIndex();
     // The shared rows come from the bank list only when no bank was shown.
     const int last = win_.CurrentBank == -1 ? kLastRow : kLastChannelRow;
-    if (ListBox *next = win_.ListBackUp(bank))
+    if (ListBox *next = win_.ListBackUp(bank)) {
         for (int r = 0; r <= last; ++r)
             for (int c = MemoryRecord::Name; c < MemoryRecord::kColumns; ++c)
                 shown->SetCell(r, c, next->Cell(r, c));
+        // A label is the channel a row is written to, so the new bank shows
+        // its own: in order, or the moved ones of a drag not yet renumbered.
+        const bool dragged = draggedBanks_.contains(bank);
+        for (int r = 0; r <= kLastChannelRow; ++r)
+            shown->SetCell(r, MemoryRecord::Ch, dragged ? next->Cell(r, MemoryRecord::Ch) : QString::number(r + 1));
+    }
     win_.CurrentBank = bank;
     pop->setEnabled(true);
 }
@@ -92,9 +98,6 @@ void MemoryTab::TimerListMem_Action()
     // A drag's renumbering belongs to the bank it was made in, also when
     // another bank was picked within the delay: that bank's channels did
     // not move and are not marked.
-    // The labels are ListMem's own (a bank switch never copies them in), so
-    // the moved labels are put in order whatever bank is shown now.
-    renumberRows(*ListMem(), 0, false);
     for (int bank : std::exchange(draggedBanks_, {}))
         renumberRows(*bankRows(bank), 0, true);
     ListMem()->SetListIndex(-1);

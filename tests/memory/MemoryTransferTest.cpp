@@ -442,6 +442,36 @@ TEST_F(MemoryTransfer, SharedRowEditedDuringAWriteGoesOutAsEdited)
         EXPECT_EQ(frame.at(6), char(0x01)) << frame.toHex(' ').constData();
 }
 
+// A drag in bank A moves A's labels only: bank B, shown and written within
+// the renumbering's delay, goes out under its own channel numbers.
+TEST_F(MemoryTransfer, BankShownAfterADragIsWrittenToItsOwnChannels)
+{
+    for (int ch = 1; ch <= 99; ++ch)
+        store.setRecord(2, ch, recordOf(QStringLiteral("B%1|%2.000|USB|1|-|-|-|-||Off|Off").arg(ch).arg(14000 + ch)));
+    tab->PopBank()->setCurrentIndex(1);
+    click("PushRead1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    QList<QByteArray> before;
+    for (int ch = 1; ch <= 99; ++ch)
+        before << store.record(2, ch);
+    tab->PopBank()->setCurrentIndex(0);
+    list()->SetListIndex(2); // bank A's channel 3 below channel 8
+    ASSERT_TRUE(list()->DropSelectedRows(8));
+    tab->PopBank()->setCurrentIndex(1);
+    ASSERT_TRUE(win->TimerListMem.isActive()) << "the renumbering ran before the write";
+    for (int r = 0; r < 99; ++r)
+        EXPECT_EQ(list()->Cell(r, MemoryRecord::Ch), QString::number(r + 1)) << r;
+    tab->CheckWriteAll()->setChecked(true);
+
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+
+    for (int ch = 1; ch <= 99; ++ch) {
+        EXPECT_EQ(store.record(2, ch), before[ch - 1]) << ch;
+        EXPECT_EQ(list()->Cell(ch - 1, MemoryRecord::Name), QStringLiteral("B%1").arg(ch));
+    }
+}
+
 // Replies and echoes name their bank: only the shown bank's channels and the
 // rows every bank shares are taken, so nothing of a bank left during a read
 // or an erase lands in the next one.
