@@ -12,8 +12,9 @@ class plistDict::Reader {
 public:
     explicit Reader(PlistLineReader *stream) : stream_(stream) {}
 
-    // False when the nesting went too deep or the stream ended before the
-    // top node's end tag: a file cut short is no shorter document.
+    // False when the nesting went too deep, or when the stream ended before
+    // the top node's end tag and its last line that held more than blanks
+    // did not end with "</plist>": a file cut short is no shorter document.
     bool run(plistDict *top)
     {
         push(top);
@@ -45,15 +46,80 @@ public:
                 ++node->indexOf_;
                 f.key = QString::number(node->indexOf_);
             }
-            QString line = StripAll(stream_->readLine());
-            line.replace(QLatin1String("><"), QLatin1String(">\r<"));
-            f.fields = line.split(QLatin1Char('\r'));
+            const QString line = StripAll(stream_->readLine());
+            const QStringView text = withoutTrailingBlanks(line);
+            if (!text.isEmpty())
+                plistEnded_ = text.endsWith(QLatin1String("</plist>"), Qt::CaseInsensitive);
+            f.fields = fieldsOf(line);
             f.next = 0;
         }
-        return topClosed;
+        return topClosed || plistEnded_;
     }
 
 private:
+    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+    static QStringView withoutTrailingBlanks(QStringView text)
+    {
+        while (!text.isEmpty() && isBlank(text.back()))
+            text.chop(1);
+        return text;
+    }
+
+    // "</name>", the name holding no blank and no bracket.
+    static bool isEndTag(QStringView text)
+    {
+        if (text.size() < 4 || !text.startsWith(QLatin1String("</")) || !text.endsWith(QLatin1Char('>')))
+            return false;
+        for (QChar c : text.sliced(2, text.size() - 3))
+            if (c == QLatin1Char('<') || c == QLatin1Char('>') || isBlank(c))
+                return false;
+        return true;
+    }
+
+    // The end tags a field is made of, blanks and tabs between and behind
+    // them; none when the field holds anything else.
+    static QList<QStringView> endTagsOf(QStringView field)
+    {
+        QList<QStringView> tags;
+        qsizetype at = 0;
+        while (at < field.size()) {
+            const qsizetype close = field.indexOf(QLatin1Char('>'), at);
+            if (close < 0 || !isEndTag(field.sliced(at, close + 1 - at)))
+                return {};
+            tags << field.sliced(at, close + 1 - at);
+            at = close + 1;
+            const qsizetype tag = at;
+            while (at < field.size() && isBlank(field[at]))
+                ++at;
+            if (at == tag && at < field.size())
+                return {};
+        }
+        return tags;
+    }
+
+    // A line's fields, one element each. Text editors leave blanks and tabs
+    // behind a line's last tag: behind an end tag they are no part of the
+    // field, and a field of end tags and blanks alone is those end tags.
+    // Leading blanks stay, so an indented line is still no element.
+    static QStringList fieldsOf(QString line)
+    {
+        line.replace(QLatin1String("><"), QLatin1String(">\r<"));
+        QStringList fields;
+        for (const QString &field : line.split(QLatin1Char('\r'))) {
+            const QList<QStringView> tags = endTagsOf(field);
+            if (!tags.isEmpty()) {
+                for (QStringView tag : tags)
+                    fields << tag.toString();
+                continue;
+            }
+            const QStringView text = withoutTrailingBlanks(field);
+            const qsizetype open = text.lastIndexOf(QLatin1Char('<'));
+            fields << (open >= 0 && isEndTag(text.sliced(open)) ? text.toString() : field);
+        }
+        return fields;
+    }
+
     struct Frame {
         plistDict *node = nullptr;
         QString endTag;
@@ -115,6 +181,10 @@ private:
     // field opened one.
     plistDict *handle(Frame &f, QString field)
     {
+        // The document's end tag belongs to no node and no value, and must
+        // not hide the root's end tag before it on its line.
+        if (SameText(field, "</plist>"))
+            return nullptr;
         plistDict *opened = nullptr;
         const QString closing = QLatin1String("</") + f.type + QLatin1Char('>');
         if (field.startsWith(QLatin1String("<key>"), Qt::CaseInsensitive)) {
@@ -201,6 +271,8 @@ private:
 
     PlistLineReader *stream_;
     std::vector<Frame> stack_;
+    // The last line that held more than blanks ended with "</plist>".
+    bool plistEnded_ = false;
 };
 
 QString plistDict::StripAll(const QString &text)

@@ -173,6 +173,37 @@ TEST_F(CwDefaults, LoadedTextTakesTheFieldsFormAndTypingStaysChecked)
     EXPECT_TRUE(ui.events.isEmpty());
 }
 
+// A text editor saves the file with a blank and a tab left behind the root's
+// end tag; the file is whole, and the memory edited in it reaches the radio.
+TEST_F(CwDefaults, AFileEditedByHandLoadsAndItsMemoryIsWritten)
+{
+    for (int n = 1; n <= 4; ++n)
+        edit("EditCW", n)->setText(QStringLiteral("MEMORY %1").arg(n));
+    click("PushSave4");
+    ASSERT_TRUE(ui.events.isEmpty());
+    QByteArray text = fileBytes();
+    ASSERT_EQ(text.count("<string>MEMORY 3</string>"), 1);
+    text.replace("<string>MEMORY 3</string>", "<string>QRZ? DE DL1ABC</string>");
+    const QByteArray end = "\n</dict>\n</plist>\n";
+    ASSERT_TRUE(text.endsWith(end));
+    text.chop(end.size());
+    writeFile(text + "\n</dict> \t\n</plist>\n");
+    QStringList edited = snapshot();
+    ASSERT_EQ(edited[2], QStringLiteral("EditCW.3=MEMORY 3"));
+    edited[2] = QStringLiteral("EditCW.3=QRZ? DE DL1ABC");
+
+    changeEverything();
+    click("PushLoad4");
+    EXPECT_TRUE(ui.events.isEmpty()) << ui.events.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(snapshot(), edited);
+
+    click("PushWrite4");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    EXPECT_EQ(store.keyer(3), QByteArray("QRZ? DE DL1ABC"));
+    EXPECT_EQ(store.keyer(2), QByteArray("MEMORY 2"));
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
+}
+
 TEST_F(CwDefaults, LoadRunsTheMirrors)
 {
     TearDown();

@@ -169,6 +169,67 @@ TEST_F(PlistReader, AnyLineEndReadsTheSame)
     }
 }
 
+// How a file ends, as editors and cut copies leave it: blanks and tabs behind
+// the last tags, both end tags on one line, any line end. A whole file keeps
+// every entry as written; a file cut inside its data is refused and kept.
+TEST_F(PlistReader, FileEnds)
+{
+    const QStringList entries = {"\t<key>M1</key>",      "\t<string>CQ TEST</string>",
+                                 "\t<key>D</key>",       "\t<dict>",
+                                 "\t\t<key>x</key>",     "\t\t<true/>",
+                                 "\t</dict>",            "\t<key>S</key>",
+                                 "\t<string>a",          "b",
+                                 "\t</string>",          "\t<key>N</key>",
+                                 "\t<integer>5</integer>"};
+    const QString tree = "M1:string=CQ TEST;D:dict{x:boolean=true};S:string=a\rb\r;N:integer=5";
+    auto edited = [&](int line, const QString &text) {
+        QStringList out = entries;
+        out[line] = text;
+        return out;
+    };
+    const QStringList ends = {"</dict>", "</plist>"};
+    const struct {
+        const char *what;
+        QStringList body;
+        const char *eol;
+        bool finalEol;
+        bool refused;
+    } cases[] = {
+        {"blank after the root's end", entries + QStringList{"</dict> ", "</plist>"}, "\n", true, false},
+        {"tab after the root's end", entries + QStringList{"</dict>\t", "</plist>"}, "\n", true, false},
+        {"blanks after a key's end tag", edited(11, "\t<key>N</key> \t") + ends, "\n", true, false},
+        {"blank after a value's end tag on its own line", edited(10, "\t</string> ") + ends, "\n", true, false},
+        {"both end tags on one line", entries + QStringList{"</dict></plist>"}, "\n", true, false},
+        {"both end tags with a blank between", entries + QStringList{"</dict> </plist>"}, "\n", true, false},
+        {"end tags in another letter case", entries + QStringList{"</DICT>\t</Plist> "}, "\n", true, false},
+        {"CRLF line ends", entries + QStringList{"</dict> ", "</plist>"}, "\r\n", true, false},
+        {"no final line end", entries + QStringList{"</dict>\t"}, "\n", false, false},
+        {"blank lines after the end", entries + QStringList{"</dict> ", "</plist> ", "", " \t", "\t"}, "\n", true, false},
+        {"plist end without the root's end", entries + QStringList{"</plist>", ""}, "\n", true, false},
+        {"cut after a nested end tag with a blank", entries.mid(0, 6) + QStringList{"\t</dict> "}, "\n", true, true},
+        {"cut between entries, then blank lines", entries + QStringList{"", " ", "\t"}, "\n", true, true},
+        {"cut inside a value ending in a blank", entries.mid(0, 8) + QStringList{"\t<string>a "}, "\n", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray text = (header() + c.body).join(QString::fromLatin1(c.eol)).toUtf8();
+        if (c.finalEol)
+            text += c.eol;
+        const QString file = write("end.plist", text);
+        plist doc(file);
+        if (c.refused) {
+            EXPECT_TRUE(doc.error());
+            EXPECT_EQ(doc.errorMessage(), "Not a plist file");
+            EXPECT_EQ(describe(doc.root()), "");
+            doc.Save();
+            EXPECT_EQ(bytes(file), text);
+        } else {
+            EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+            EXPECT_EQ(describe(doc.root()), tree);
+        }
+    }
+}
+
 TEST_F(PlistReader, StripAllDropsOnlyLeadingControlCharacters)
 {
     EXPECT_EQ(plistDict::StripAll(""), "");
