@@ -1,6 +1,7 @@
 #include "files/SettingsReport.h"
 
 #include "link/Codecs.h"
+#include "memory/MemoryRecord.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
@@ -138,7 +139,7 @@ void Report::banks()
         lines << QStringLiteral("Bank ") + letter << kChannelHeading;
         if (const ListBox *bank = list("ListBackUp", b))
             for (int r = 0; r < kChannelRows && r < bank->ListCount(); ++r)
-                if (!SameText(bank->Cell(r, kNameColumn), "Blank"))
+                if (!MemoryRecord::isBlank(bank->Cell(r, MemoryRecord::Name), bank->Cell(r, MemoryRecord::RxQrg)))
                     lines << FillRight(letter + bank->Cell(r, 0) + QLatin1Char(':'), 5) + channelBody(*bank, r, true);
         lines << QString();
     }

@@ -153,7 +153,7 @@ void MemoryTab::ListMem_Change()
     // A name from a reply or a file goes in only in the form the field
     // accepts. A frequency goes in as it stands: cutting its digits would
     // show another frequency, and storing checks its range.
-    SetFieldText(*ctl<QLineEdit>("EditName"), SameText(name, "Blank") ? QString() : name);
+    SetFieldText(*ctl<QLineEdit>("EditName"), MemoryRecord::isBlank(rowCells(r)) ? QString() : name);
     b1.qrg->setText(cell(2));
     ChooseItem(b1.mode, cell(3));
     const bool fm = SameText(b1.mode->currentText(), "FM");

@@ -25,11 +25,16 @@ constexpr double kLowestFrequency = 30; // kHz
 // The whole kilohertz at the start of a field; 0 when it holds no number.
 double frequencyValue(const QString &text) { return std::trunc(NumberValue(text)); }
 
+// The receive frequency cell a field stands for: one without a frequency
+// (empty after "Blank ", ".000" once it lost the focus) for an empty cell.
+QString frequencyCell(const QString &text) { return frequencyValue(text) == 0 ? QString() : text; }
+
 struct UseInput {
     int row;
     double qrg, splitQrg;
     bool split;
     QString name; // untrimmed
+    QString qrgCell;
 };
 
 bool outside(double f, double low, double high) { return f < low || f > high; }
@@ -44,7 +49,7 @@ const struct {
      "C1 can be used for 2m only !"},
     {[](const UseInput &in) { return in.row == kC2 && outside(in.qrg, 430000, 460000); }, true,
      "C2 can be used for 70cm only !"},
-    {[](const UseInput &in) { return in.qrg < kLowestFrequency && !SameText(in.name, "Blank"); }, false,
+    {[](const UseInput &in) { return in.qrg < kLowestFrequency && !MemoryRecord::isBlank(in.name, in.qrgCell); }, false,
      "Enter a valid Frequency!"},
     {[](const UseInput &in) { return in.split && in.splitQrg < kLowestFrequency; }, false,
      "Enter a valid Splitfrequency!"},
@@ -67,9 +72,10 @@ QString toneCell(const QComboBox *pop) { return pop->isEnabled() ? pop->currentT
 
 bool MemoryTab::useChecksPass(int row) const
 {
-    const UseInput in{row, frequencyValue(ctl<QLineEdit>("EditQRG1")->text()),
-                      frequencyValue(ctl<QLineEdit>("EditQRG2")->text()), ctl<QCheckBox>("CheckSplit")->isChecked(),
-                      ctl<QLineEdit>("EditName")->text()};
+    const QString qrg = ctl<QLineEdit>("EditQRG1")->text();
+    const UseInput in{row, frequencyValue(qrg), frequencyValue(ctl<QLineEdit>("EditQRG2")->text()),
+                      ctl<QCheckBox>("CheckSplit")->isChecked(), ctl<QLineEdit>("EditName")->text(),
+                      frequencyCell(qrg)};
     for (const auto &check : kUseChecks) {
         if (!check.fails(in))
             continue;
@@ -103,7 +109,8 @@ void MemoryTab::PushUse1_Action()
     list->SetCell(r, MemoryRecord::Flag, QStringLiteral("Edit"));
     const QString name = blankTrimmed(ctl<QLineEdit>("EditName")->text());
     list->SetCell(r, MemoryRecord::Name, name);
-    if (SameText(name, "Blank")) {
+    // With a frequency, "Blank" is just a name.
+    if (MemoryRecord::isBlank(name, frequencyCell(ctl<QLineEdit>("EditQRG1")->text()))) {
         for (int c = MemoryRecord::RxQrg; c < MemoryRecord::Flag; ++c)
             list->SetCell(r, c, QString());
         return;

@@ -101,7 +101,12 @@ CivFrame MemoryRecord::blankFrame(int bank, int channel)
     return frame;
 }
 
-bool MemoryRecord::isBlank(const QStringList &cells) { return SameText(cells.value(Name), "Blank"); }
+bool MemoryRecord::isBlank(const QString &name, const QString &rxQrg)
+{
+    return SameText(name, "Blank") && rxQrg.isEmpty();
+}
+
+bool MemoryRecord::isBlank(const QStringList &cells) { return isBlank(cells.value(Name), cells.value(RxQrg)); }
 
 int MemoryRecord::channelOf(const QStringList &cells, int row)
 {

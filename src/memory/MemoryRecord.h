@@ -46,12 +46,16 @@ public:
 
     // The request for one channel (0001 to 0099, 0100 to 0107).
     static CivFrame readRequest(int bankByte, int channel);
-    // The frame for one row of the memory list: the blank form when its
-    // name is "Blank", else the full record. The channel is the label's
-    // value on a channel row, the row index plus 1 on the rows after it.
+    // The frame for one row of the memory list: the blank form for an empty
+    // channel, else the full record. The channel is the label's value on a
+    // channel row, the row index plus 1 on the rows after it.
     static CivFrame frame(const QStringList &cells, int row, int bank);
     static CivFrame blankFrame(int bank, int channel);
-    // Whether a row goes out as the blank form.
+    // Whether a row is an empty channel, for every part of the program that
+    // asks: its name reads "Blank" in any letter case and its receive
+    // frequency is empty. The radio allows the name "Blank" too, and such a
+    // channel always has a frequency.
+    static bool isBlank(const QString &name, const QString &rxQrg);
     static bool isBlank(const QStringList &cells);
     // The channel number a row is sent as.
     static int channelOf(const QStringList &cells, int row);

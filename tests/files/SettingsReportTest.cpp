@@ -79,8 +79,13 @@ const ChannelCase kChannels[] = {
      "A12:               7100.000 LSB    1                                "},
     {"LongCellsCut", "ABCDEFGHIJKLMN|123456789012|RTTY-RX|1234|123.45|67.890|NNNN|12345|DUP+x|Skip",
      "A12: ABCDEFGHIJK12345678901 RTTY-RX1234123.4567.890NNNN1234DUP+xSkip"},
-    {"BlankLeftOut", "Blank|145500.000|FM", ""},
-    {"BlankInCapitalsLeftOut", "BLANK|145500.000|FM", ""},
+    {"BlankLeftOut", "Blank", ""},
+    {"BlankInCapitalsWithoutFrequencyLeftOut", "BLANK||FM|1", ""},
+    // The radio allows the name "Blank": with a frequency it is a channel in use.
+    {"NamedBlankInUse", "blank|145500.000|FM",
+     "A12: blank       145500.000 FM                                      "},
+    {"NamedBlankInCapitalsInUse", "BLANK|145500.000|FM",
+     "A12: BLANK       145500.000 FM                                      "},
 };
 
 void PrintTo(const ChannelCase &c, std::ostream *os) { *os << c.name; }

@@ -151,16 +151,22 @@ TEST_P(Loading, ShowsTheRowAfterItsRules)
 INSTANTIATE_TEST_SUITE_P(Rows, Loading, ::testing::ValuesIn(kLoads),
                          [](const ::testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
 
-TEST_F(Editor, NamesLoadAsTheyStandExceptTheBlankMark)
+// An empty channel shows no name; a channel in use named "Blank" (the radio
+// allows it) shows its name.
+TEST_F(Editor, NamesLoadAsTheyStandExceptOnAnEmptyChannel)
 {
     const struct {
-        const char *cell, *shown;
-    } cases[] = {{"blank", ""}, {"BLANK", ""}, {"   ", ""}, {" X", " X"}, {"Blank ", "Blank "}};
+        const char *cell, *qrg, *shown;
+    } cases[] = {{"blank", "", ""},       {"BLANK", "", ""},
+                 {"   ", "", ""},         {" X", "", " X"},
+                 {"Blank ", "", "Blank "}, {"BLANK", "7050.000", "BLANK"},
+                 {"Blank", "145000.000", "Blank"}, {"blank", ".000", "blank"}};
     for (const auto &c : cases) {
         list()->SetListIndex(-1);
         list()->SetCell(4, 1, QString::fromLatin1(c.cell));
+        list()->SetCell(4, 2, QString::fromLatin1(c.qrg));
         list()->SetListIndex(4);
-        EXPECT_EQ(edit("EditName")->text(), QString::fromLatin1(c.shown)) << c.cell;
+        EXPECT_EQ(edit("EditName")->text(), QString::fromLatin1(c.shown)) << c.cell << " " << c.qrg;
     }
 }
 

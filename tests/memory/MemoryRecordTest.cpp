@@ -51,6 +51,27 @@ const RecordCase kRecords[] = {
      nullptr},
     {"BlankChannel", 4, 0, "Blank||||||||||||||||||Edit", "FE FE 70 00 1A 00 01 00 05 FF FD", nullptr},
     {"BlankInAnyCaseOnAScanEdge", 101, 2, "bLANK", "FE FE 70 00 1A 00 03 01 02 FF FD", "Blank"},
+    {"BlankWithoutFrequencyIsEmptyWhateverElseItHolds", 14, 0, "Blank||USB|2|-|-|-|-||On|Off||||||||Edit",
+     "FE FE 70 00 1A 00 01 00 15 FF FD", "Blank"},
+    // The radio allows the name "Blank": with a frequency it is a channel in use.
+    {"NamedBlankInCapitals", 13, 0, "BLANK|7050.000|CW|1|-|-|-|-||Off|Off||||||||Edit",
+     "FE FE 70 00 1A 00 01 00 14 00 "
+     "00 00 05 07 00 03 01 00 00 08 85 00 08 85 00 00 23 "
+     "00 00 05 07 00 03 01 00 00 08 85 00 08 85 00 00 23 "
+     "42 4C 41 4E 4B 20 20 20 20 FD",
+     nullptr},
+    {"NamedBlankInSmallLetters", 15, 1, "blank|145500.000|FM|2|Off|Off|Off|-||On|Off",
+     "FE FE 70 00 1A 00 02 00 16 01 "
+     "00 00 50 45 01 05 02 00 00 08 85 00 08 85 00 00 23 "
+     "00 00 50 45 01 05 02 00 00 08 85 00 08 85 00 00 23 "
+     "62 6C 61 6E 6B 20 20 20 20 FD",
+     nullptr},
+    {"NamedBlankOnACallChannel", 105, 4, "Blank|145500.000|FM|2|Off|Off|Off|-||Off|Off",
+     "FE FE 70 00 1A 00 05 01 06 00 "
+     "00 00 50 45 01 05 02 00 00 08 85 00 08 85 00 00 23 "
+     "00 00 50 45 01 05 02 00 00 08 85 00 08 85 00 00 23 "
+     "42 6C 61 6E 6B 20 20 20 20 FD",
+     nullptr},
     {"CallChannelCarriesBankAndRowNumber", 105, 4, "C1|145500.000|FM|2|Off|Off|Off|-||Off|Off",
      "FE FE 70 00 1A 00 05 01 06 00 "
      "00 00 50 45 01 05 02 00 00 08 85 00 08 85 00 00 23 "
@@ -131,6 +152,8 @@ TEST_P(RecordTable, EncodesToTheBytesAndDecodesItsEcho)
     const QByteArray expected = QByteArray::fromHex(QByteArray(c.frame).replace(' ', ""));
     EXPECT_EQ(frame.bytes().toHex(' ').toUpper(), QByteArray(c.frame));
     EXPECT_TRUE(expected.size() == MemoryRecord::kFullFrameBytes || expected.size() == MemoryRecord::kBlankFrameBytes);
+    // The writer asks the same rule for its pause after a blank frame.
+    EXPECT_EQ(MemoryRecord::isBlank(cells), expected.size() == MemoryRecord::kBlankFrameBytes);
 
     const MemoryRecord::Decoded d = MemoryRecord::decode(replyHex(frame.bytes()), replyRaw(frame.bytes()));
     ASSERT_EQ(d.kind, MemoryRecord::Decoded::Channel);

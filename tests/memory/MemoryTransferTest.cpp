@@ -120,6 +120,56 @@ TEST_F(MemoryTransfer, WriteAllThenReadBackGivesTheSameBank)
     EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
 }
 
+// The radio allows the name "Blank" in any letter case. Such channels are in
+// use: read and written back with Write All they go out as full records and
+// stay as they were, beside an empty channel that goes out as the blank form.
+TEST_F(MemoryTransfer, ChannelsNamedBlankAreWrittenBackAsTheyWereRead)
+{
+    const auto named = [](const char *record, const char *name) {
+        QByteArray bytes = hex(record);
+        return bytes.replace(bytes.size() - 9, 9, QByteArray(name).leftJustified(9, ' '));
+    };
+    const struct {
+        int channel;
+        QByteArray record; // empty: an empty channel
+        const char *name, *qrg;
+    } held[] = {
+        {3, named(kLocalRecord, "BLANK"), "BLANK", "29700.000"},
+        {4, named(kSplitRecord, "Blank"), "Blank", "50000.000"},
+        {5, named(kLocalRecord, "blank"), "blank", "29700.000"},
+        {6, {}, "Blank", ""},
+    };
+    for (const auto &h : held)
+        if (!h.record.isEmpty())
+            store.setRecord(1, h.channel, h.record);
+    click("PushRead1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    QList<QStringList> read;
+    for (int r = 0; r < 107; ++r)
+        read << rowCells(r);
+    for (const auto &h : held)
+        ASSERT_EQ(read[h.channel - 1].mid(1, 2), QStringList({h.name, h.qrg})) << h.channel;
+    radio.clearReceived();
+    ui.events.clear();
+    tab->CheckWriteAll()->setChecked(true);
+
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+
+    const QList<QByteArray> frames = memoryFrames();
+    ASSERT_EQ(frames.size(), 107);
+    for (const auto &h : held) {
+        const QByteArray record = h.record.isEmpty() ? hex("FF") : h.record;
+        EXPECT_EQ(frames[h.channel - 1], hex("FE FE 70 00 1A 00 01 00") + char(h.channel) + record + hex("FD"))
+            << h.channel;
+        EXPECT_EQ(store.record(1, h.channel), h.record) << h.channel;
+    }
+    // The echoes put back what was read.
+    for (int r = 0; r < 107; ++r)
+        EXPECT_EQ(rowCells(r), read[r]) << r;
+    EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
+}
+
 TEST_F(MemoryTransfer, ReadAsksTheShownBankThenTheSharedRowsAsBankA)
 {
     store.setRecord(3, 1, hex(kLocalRecord));

@@ -37,6 +37,8 @@ TEST_F(Use, ChecksTheFrequenciesInOrder)
         {0, "EditQRG1=29.999", "Enter a valid Frequency!", false},
         {0, "EditQRG1=", "Enter a valid Frequency!", false},
         {0, "EditName=Blank EditQRG1=", nullptr, false},
+        {0, "EditName=Blank EditQRG1=.000", nullptr, false},
+        {0, "EditName=Blank EditQRG1=29.999", "Enter a valid Frequency!", false},
         {0, "EditName=bLANK EditQRG1=abc", nullptr, false},
         {0, "EditName=_Blank EditQRG1=", "Enter a valid Frequency!", false},
         {0, "EditName=_Blank EditQRG1=7050.000", nullptr, false},
@@ -83,8 +85,12 @@ TEST_F(Use, StoresTheEditorIntoTheSelectedRow)
         {"a mode that is not FM", "PopMode1=USB PopDup=DUP- EditQRG1=14200.000",
          "OLD|14200.000|USB|1|-|-|-|-|DUP-|Off|Off||||||||Edit"},
         {"a trimmed name", "EditName=__AB_", "AB|145000.000|FM|1|Off|Off|Off|023||Off|Off||||||||Edit"},
-        {"a blank in small letters", "EditName=blank PopMode1=USB CheckScan=on",
+        {"a blank in small letters", "EditName=blank PopMode1=USB CheckScan=on EditQRG1=",
          "blank" "||||||||||||||||||" "Edit"},
+        {"a blank with the field's form of no frequency", "EditName=BLANK EditQRG1=.000",
+         "BLANK" "||||||||||||||||||" "Edit"},
+        {"the name Blank with a frequency", "EditName=Blank PopMode1=USB",
+         "Blank|145000.000|USB|1|-|-|-|-||Off|Off||||||||Edit"},
         {"split to FM with a tone",
          "PopMode1=USB CheckSplit=on EditQRG2=145600.000 PopMode2=FM PopFilter2=3 PopTXSub2=100.0 PopCode2=",
          "OLD|145000.000|USB|1|-|-|-|-||Off|On|145600.000|FM|3|Off|100.0|Off||Edit"},
@@ -115,6 +121,29 @@ TEST_F(Use, SplitChannelKeepsItsTransmitSideWhenOnlyTheNameChanges)
     button("PushUse1")->click();
     EXPECT_EQ(rowCells(4).mid(1).join(QLatin1Char('|')),
               QStringLiteral("RENAMED|145000.000|FM|1|Off|Off|Off|||Off|On|435000.000|FM|2|Off|Off|RR|612|Edit"));
+}
+
+// A channel in use named "Blank" loads with its name; the "Blank " button
+// then empties the row on "Use", also when the emptied frequency field had
+// the focus and shows ".000" by the time the row is stored.
+TEST_F(Use, BlankButtonEmptiesAChannelNamedBlank)
+{
+    activate();
+    for (const bool focused : {false, true}) {
+        list()->SetListIndex(-1);
+        setRow(6, QStringLiteral("Blank|145000.000|FM|1|Off|Off|Off|-||On|Off||||||||"));
+        load(6);
+        ASSERT_EQ(edit("EditName")->text(), QStringLiteral("Blank"));
+        button("PushBlank")->click();
+        if (focused)
+            edit("EditQRG1")->setFocus();
+        button("PushUse1")->click();
+        if (focused) {
+            ASSERT_EQ(edit("EditQRG1")->text(), QStringLiteral(".000"));
+        }
+        EXPECT_EQ(rowCells(6).mid(1).join(QLatin1Char('|')), QStringLiteral("Blank||||||||||||||||||Edit")) << focused;
+        EXPECT_TRUE(ui.events.isEmpty()) << focused;
+    }
 }
 
 TEST_F(Use, FormatsAFrequencyThatStillHasTheFocus)
