@@ -26,8 +26,7 @@ QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).r
 // The record a channel row goes out as, columns 1 to 19 written "name|qrg|...".
 QByteArray recordOf(const QString &columns)
 {
-    const QStringList cells = QStringList{QStringLiteral("1")} + columns.split(QLatin1Char('|'));
-    QStringList row = cells;
+    QStringList row = QStringList{QStringLiteral("1")} + columns.split(QLatin1Char('|'));
     while (row.size() < MemoryRecord::kColumns)
         row << QString();
     // FE FE 70 00 1A 00, bank, two channel bytes; then the record; then FD.
