@@ -12,9 +12,9 @@ class plistDict::Reader {
 public:
     explicit Reader(PlistLineReader *stream) : stream_(stream) {}
 
-    // False when the nesting went too deep, or when the stream ended before
-    // the top node's end tag and its last line that held more than blanks
-    // did not end with "</plist>": a file cut short is no shorter document.
+    // False when the nesting went too deep or the stream ended before the
+    // top node's end tag: a file cut short, or one whose root end line was
+    // damaged, is no shorter document.
     bool run(plistDict *top)
     {
         push(top);
@@ -46,14 +46,10 @@ public:
                 ++node->indexOf_;
                 f.key = QString::number(node->indexOf_);
             }
-            const QString line = StripAll(stream_->readLine());
-            const QStringView text = withoutTrailingBlanks(line);
-            if (!text.isEmpty())
-                plistEnded_ = text.endsWith(QLatin1String("</plist>"), Qt::CaseInsensitive);
-            f.fields = fieldsOf(line);
+            f.fields = fieldsOf(StripAll(stream_->readLine()));
             f.next = 0;
         }
-        return topClosed || plistEnded_;
+        return topClosed;
     }
 
 private:
@@ -237,6 +233,10 @@ private:
             f.gathered.clear();
             return nullptr;
         }
+        // Any other end tag ("</dict >", "</dict>x", another node's) is no
+        // value form: taken as a type it would replace the last key's value.
+        if (tag.startsWith(QLatin1Char('/')))
+            return nullptr;
         const bool selfClosing = tag.endsWith(QLatin1Char('/'));
         f.type = selfClosing ? tag.chopped(1) : tag;
         if (IsContainerType(f.type)) {
@@ -271,8 +271,6 @@ private:
 
     PlistLineReader *stream_;
     std::vector<Frame> stack_;
-    // The last line that held more than blanks ended with "</plist>".
-    bool plistEnded_ = false;
 };
 
 QString plistDict::StripAll(const QString &text)

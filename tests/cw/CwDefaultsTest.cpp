@@ -204,6 +204,37 @@ TEST_F(CwDefaults, AFileEditedByHandLoadsAndItsMemoryIsWritten)
     EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
 }
 
+// A hand edit that damages the root's end line must cost no setting: the
+// file is refused and kept as it is, and the radio gets the shown values.
+TEST_F(CwDefaults, ADamagedRootEndChangesNoSetting)
+{
+    const QByteArray end = "\n</dict>\n</plist>\n";
+    for (const char *damaged : {"</dict >", "</dict>x"}) {
+        SCOPED_TRACE(damaged);
+        QFile::remove(PreferencesFile());
+        pop("PopTwin")->setCurrentIndex(1);
+        click("PushSave4");
+        QByteArray text = fileBytes();
+        ASSERT_TRUE(text.endsWith(end));
+        ASSERT_TRUE(text.contains("<key>RYTwin</key>\n\t<integer>1</integer>" + end));
+        text.chop(end.size());
+        text += "\n" + QByteArray(damaged) + "\n</plist>\n";
+        writeFile(text);
+        const QStringList shown = snapshot();
+        ui.events.clear();
+
+        click("PushLoad4");
+        EXPECT_EQ(snapshot(), shown);
+        click("PushSave4");
+        EXPECT_EQ(fileBytes(), text);
+        EXPECT_EQ(ui.messages(), QStringList(2, QStringLiteral("Not a plist file")));
+        store.setValue("1A 05 00 09", 0);
+        click("PushWrite4");
+        ASSERT_TRUE(WaitForAnswers(radio));
+        EXPECT_EQ(store.value("1A 05 00 09"), 1);
+    }
+}
+
 TEST_F(CwDefaults, LoadRunsTheMirrors)
 {
     TearDown();

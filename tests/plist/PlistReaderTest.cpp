@@ -132,7 +132,7 @@ TEST_F(PlistReader, DamagedFilesGiveSoundArrays)
          "L:array[1:boolean=true;3:array[0:string=a;1:dict{};3:dict{};6:dict{};8:dict{};10:dict{}]]"},
         {"array-key-906e3c4d",
          "L:array[1:boolean=true;3:array[0:string=a;1:dict{};3:dict{};6:dict{};8:dict{};10:dict{};12:dict{};"
-         "16:dict{left:integer=};17:/dicng=]]"},
+         "16:dict{left:integer=}]]"},
     };
     const QDir seeds(QStringLiteral(VELK_PLIST_FUZZ_SEEDS_DIR));
     QStringList pinned;
@@ -187,7 +187,13 @@ TEST_F(PlistReader, FileEnds)
         out[line] = text;
         return out;
     };
+    auto inserted = [&](int line, const QString &text) {
+        QStringList out = entries;
+        out.insert(line, text);
+        return out;
+    };
     const QStringList ends = {"</dict>", "</plist>"};
+    const QStringList withArray = {"\t<key>A</key>", "\t<array>", "\t\t<integer>1</integer>"};
     const struct {
         const char *what;
         QStringList body;
@@ -205,7 +211,11 @@ TEST_F(PlistReader, FileEnds)
         {"CRLF line ends", entries + QStringList{"</dict> ", "</plist>"}, "\r\n", true, false},
         {"no final line end", entries + QStringList{"</dict>\t"}, "\n", false, false},
         {"blank lines after the end", entries + QStringList{"</dict> ", "</plist> ", "", " \t", "\t"}, "\n", true, false},
-        {"plist end without the root's end", entries + QStringList{"</plist>", ""}, "\n", true, false},
+        {"a stray end tag between entries", inserted(11, "\t</data >") + ends, "\n", true, false},
+        {"plist end without the root's end", entries + QStringList{"</plist>", ""}, "\n", true, true},
+        {"root end with a blank inside", entries + QStringList{"</dict >", "</plist>"}, "\n", true, true},
+        {"root end with text behind it", entries + QStringList{"</dict>x", "</plist>"}, "\n", true, true},
+        {"array and root end on one line", entries + withArray + QStringList{"\t</array> </dict>", "</plist>"}, "\n", true, true},
         {"cut after a nested end tag with a blank", entries.mid(0, 6) + QStringList{"\t</dict> "}, "\n", true, true},
         {"cut between entries, then blank lines", entries + QStringList{"", " ", "\t"}, "\n", true, true},
         {"cut inside a value ending in a blank", entries.mid(0, 8) + QStringList{"\t<string>a "}, "\n", false, true},
