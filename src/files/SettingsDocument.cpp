@@ -28,6 +28,7 @@ const QString kMarker = QStringLiteral("VELkram7000");
 const QString kNotOurs = QStringLiteral("Not a VELkram7000 .plist file!");
 const QString kNotAPlist = QStringLiteral("Not a plist file");
 constexpr int kBanks = 5;
+constexpr int kChannelRows = 99;
 constexpr int kBankRows = 107;
 constexpr int kBankColumns = 20;
 constexpr int kFlagColumn = 19;
@@ -146,7 +147,9 @@ QString AllSettings::storeDocument(plist &doc)
 }
 
 // The shown bank's list takes the memory list as it stands, as a bank
-// switch would.
+// switch would. The scan edges and call channels are one set for all banks,
+// current in the memory list: every bank list takes them, bank A's among
+// them, where "Load all from..." finds them.
 void AllSettings::keepShownBank()
 {
     auto *pop = win_.controls().get<QComboBox>(QStringLiteral("PopBank"));
@@ -154,10 +157,16 @@ void AllSettings::keepShownBank()
     ListBox *kept = pop && shown ? win_.ListBackUp(pop->currentIndex()) : nullptr;
     if (!kept)
         return;
-    const int rows = std::min({kBankRows, shown->ListCount(), kept->ListCount()});
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kBankColumns; ++c)
-            kept->SetCell(r, c, shown->Cell(r, c));
+    for (int bank = 0; bank < kBanks; ++bank) {
+        ListBox *list = win_.ListBackUp(bank);
+        if (!list)
+            continue;
+        const int first = list == kept ? 0 : kChannelRows;
+        const int rows = std::min({kBankRows, shown->ListCount(), list->ListCount()});
+        for (int r = first; r < rows; ++r)
+            for (int c = 0; c < kBankColumns; ++c)
+                list->SetCell(r, c, shown->Cell(r, c));
+    }
 }
 
 bool AllSettings::_FileSaveastoFile_Action()

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace velk::test {
@@ -34,6 +36,7 @@ protected:
     }
     ListBox *listMem() const { return ctl<ListBox>("ListMem"); }
     ListBox *bank(int b) const { return win->ListBackUp(b); }
+    void click(const char *button) { ctl<QPushButton>(button)->click(); }
     // Columns 1 to 18 of a row, written "name|qrg|mode|...".
     static void setRow(ListBox *list, int row, const QString &columns)
     {
@@ -221,6 +224,43 @@ TEST_F(AllTabs, FirstRunLoadAllDefaultTellsEachMissingListFile)
     EXPECT_EQ(ui.messages().size(), expected.size());
     EXPECT_EQ(ui.beeps(), 1);
     EXPECT_EQ(changes(before, snapshot().filter(QRegularExpression("^List(BackUp|VFO)\\."))), QStringList());
+}
+
+
+// The call channels are one set for all banks: C1 renamed with bank B shown
+// is kept by "Save all as...", shown in bank A after "Load all from..." and
+// written to the radio with bank A.
+TEST_F(AllTabs, ACallChannelEditedInAnotherBankIsSavedLoadedAndWrittenAsEdited)
+{
+    const int c1 = 105; // the radio's channel 106 in every bank
+    setRow(listMem(), c1, QStringLiteral("OLDC1|145000.000|FM|1|Off|Off|Off|-||Off|Off"));
+    listMem()->SetCell(c1, 19, QStringLiteral("Edit"));
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    ASSERT_EQ(memories.record(1, 106).right(9), QByteArray("OLDC1    "));
+    setRow(listMem(), c1, QStringLiteral("Blank"));
+    click("PushRead1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    ASSERT_EQ(listMem()->Cell(c1, 1), QStringLiteral("OLDC1"));
+
+    ctl<QComboBox>("PopBank")->setCurrentIndex(1);
+    listMem()->SetListIndex(c1);
+    ctl<QLineEdit>("EditName")->setText(QStringLiteral("NEWC1"));
+    click("PushUse1");
+    ASSERT_EQ(listMem()->Cell(c1, 1), QStringLiteral("NEWC1"));
+    const QString file = dir.filePath(QStringLiteral("all.plist"));
+    ui.fileAnswers.push_back(file);
+    choose("FileSaveastoFile");
+    ui.fileAnswers.push_back(file);
+    choose("FileLoadasfromFile");
+
+    EXPECT_EQ(win->CurrentBank, 0);
+    EXPECT_EQ(listMem()->Cell(c1, 1), QStringLiteral("NEWC1"));
+    ctl<QCheckBox>("CheckWriteAll")->setChecked(true);
+    click("PushWrite1");
+    ASSERT_TRUE(WaitForAnswers(radio));
+    EXPECT_EQ(memories.record(1, 106).right(9), QByteArray("NEWC1    "));
+    EXPECT_EQ(ui.messages(), QStringList());
 }
 
 } // namespace

@@ -22,6 +22,11 @@ namespace {
 
 const QString kNotOurs = QStringLiteral("Not a VELkram7000 .plist file!");
 
+plistDict *elements(plistDict &root, const char *key)
+{
+    return root.child(QString::fromLatin1(key))->child(QStringLiteral("elements"));
+}
+
 class SettingsDocument : public FilesFixture {
 protected:
     void SetUp() override
@@ -178,7 +183,10 @@ TEST_F(SettingsDocument, RoundTripRestoresEveryControl)
     EXPECT_EQ(ui.beeps(), 1); // the save's
 }
 
-TEST_F(SettingsDocument, LoadShowsBankAWithItsSharedRowsAndClearsBankMarks)
+// The scan edges and call channels are one set, current in the shown list:
+// saved with bank C shown, they come back as shown then. A file written
+// when only the shown bank's list took them still gives bank A's copy.
+TEST_F(SettingsDocument, LoadShowsBankAWithTheSharedRowsAsSavedAndClearsBankMarks)
 {
     fillBanks();
     for (int b = 0; b < 5; ++b)
@@ -192,22 +200,28 @@ TEST_F(SettingsDocument, LoadShowsBankAWithItsSharedRowsAndClearsBankMarks)
 
     EXPECT_EQ(ctl<QComboBox>("PopBank")->currentIndex(), 0);
     EXPECT_EQ(win->CurrentBank, 0);
-    EXPECT_EQ(listMem()->Cell(100, 1), QStringLiteral("A's copy"));
-    EXPECT_EQ(bank(2)->Cell(100, 1), QStringLiteral("C's copy"));
+    EXPECT_EQ(listMem()->Cell(100, 1), QStringLiteral("C's copy"));
     EXPECT_EQ(listMem()->Cell(100, 0), QStringLiteral("1B"));
+    EXPECT_EQ(bank(2)->Cell(4, 1), QStringLiteral("b2r4c1"));
     for (int b = 0; b < 5; ++b)
         EXPECT_EQ(bank(b)->Cell(4, 19), QString()) << b;
+
+    {
+        plist doc(path("c.plist"));
+        plistDict *row = elements(*doc.root(), "ListBackUp.0")->index(100);
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->GetString(QStringLiteral("1")), QStringLiteral("C's copy"));
+        row->SetString(QStringLiteral("1"), QStringLiteral("A's older copy"));
+        doc.Save();
+    }
+    loadFrom(path("c.plist"));
+    EXPECT_EQ(listMem()->Cell(100, 1), QStringLiteral("A's older copy"));
 }
 
 struct BadDocument {
     const char *name;
     std::function<void(plistDict &root)> spoil;
 };
-
-plistDict *elements(plistDict &root, const char *key)
-{
-    return root.child(QString::fromLatin1(key))->child(QStringLiteral("elements"));
-}
 
 const BadDocument kRefused[] = {
     {"ForeignApplication", [](plistDict &r) { r.SetString("Application", "VELkram7000-MemBank"); }},
