@@ -2,7 +2,10 @@
 
 #include "support/WaitFor.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
@@ -12,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace velk::test {
 
@@ -33,6 +37,67 @@ void fail(const QString &message)
         failureHandler()(message);
     else
         qFatal("%s", qPrintable(message));
+}
+
+// A serial port takes a lock file named after its terminal ("LCK..pts_7"
+// for /dev/pts/7) in the first usable of the usual lock folders. Any of
+// them counts here, since which is first depends on the machine.
+bool terminalLocked(const QString &path)
+{
+    QString name = path;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name.remove(0, 5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString lock = QStringLiteral("/LCK..") + name;
+    const QStringList folders = {
+        QStringLiteral("/var/lock"),
+        QStringLiteral("/run/lock"),
+        QStringLiteral("/var/lock/lockdev"),
+        QStringLiteral("/etc/locks"),
+        QStringLiteral("/var/spool/locks"),
+        QStringLiteral("/var/spool/uucp"),
+        QStringLiteral("/tmp"),
+        QStringLiteral("/var/tmp"),
+        QDir::tempPath(),
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation),
+    };
+    for (const QString &folder : folders)
+        if (QFileInfo::exists(folder + lock))
+            return true;
+    return false;
+}
+
+// The master side of a new pseudo-terminal whose name no lock file holds.
+// A port that closes frees its terminal's number a moment before it removes
+// its lock, so another process's new terminal can get that number while the
+// lock still stands, and opening it would be refused. Locked terminals stay
+// open until a free one is found, so the same number is not handed back.
+int openFreeTerminal()
+{
+    constexpr int kAttempts = 64;
+    std::vector<int> locked;
+    int master = -1;
+    for (int attempt = 0; attempt < kAttempts && master < 0; ++attempt) {
+        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (fd < 0)
+            break;
+        if (::grantpt(fd) != 0 || ::unlockpt(fd) != 0) {
+            ::close(fd);
+            break;
+        }
+        if (terminalLocked(QString::fromLocal8Bit(::ptsname(fd))))
+            locked.push_back(fd);
+        else
+            master = fd;
+    }
+    // Only locks that outlived their process left: one of those will do.
+    if (master < 0 && !locked.empty()) {
+        master = locked.back();
+        locked.pop_back();
+    }
+    for (int fd : locked)
+        ::close(fd);
+    return master;
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -66,14 +131,9 @@ int SimulatedIc7000::fromBcd(char byte)
 SimulatedIc7000::SimulatedIc7000(QObject *parent)
     : QObject(parent)
 {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    master_ = openFreeTerminal();
     if (master_ < 0)
         return;
-    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
-        ::close(master_);
-        master_ = -1;
-        return;
-    }
     slavePath_ = QString::fromLocal8Bit(::ptsname(master_));
     slaveKeeper_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (slaveKeeper_ >= 0) {
