@@ -5,6 +5,7 @@
 #include "app/WinMain.h"
 #include "files/DocumentEntries.h"
 #include "files/StoredLists.h"
+#include "memory/MemoryRecord.h"
 #include "platform/FieldText.h"
 #include "platform/ListBox.h"
 #include "platform/SameText.h"
@@ -28,10 +29,6 @@ const QString kMarker = QStringLiteral("VELkram7000");
 const QString kNotOurs = QStringLiteral("Not a VELkram7000 .plist file!");
 const QString kNotAPlist = QStringLiteral("Not a plist file");
 constexpr int kBanks = 5;
-constexpr int kChannelRows = 99;
-constexpr int kBankRows = 107;
-constexpr int kBankColumns = 20;
-constexpr int kFlagColumn = 19;
 constexpr int kRegisterRows = 39;
 
 QString bankKey(int bank) { return QStringLiteral("ListBackUp.") + QString::number(bank); }
@@ -161,10 +158,10 @@ void AllSettings::keepShownBank()
         ListBox *list = win_.ListBackUp(bank);
         if (!list)
             continue;
-        const int first = list == kept ? 0 : kChannelRows;
-        const int rows = std::min({kBankRows, shown->ListCount(), list->ListCount()});
+        const int first = list == kept ? 0 : MemoryRecord::kChannelRows;
+        const int rows = std::min({MemoryRecord::kRows, shown->ListCount(), list->ListCount()});
         for (int r = first; r < rows; ++r)
-            for (int c = 0; c < kBankColumns; ++c)
+            for (int c = 0; c < MemoryRecord::kColumns; ++c)
                 list->SetCell(r, c, shown->Cell(r, c));
     }
 }
@@ -199,7 +196,7 @@ bool AllSettings::_FileSaveastoFile_Action()
 bool AllSettings::documentListsFit(plistDict &root) const
 {
     for (int bank = 0; bank < kBanks; ++bank)
-        if (root.Exists(bankKey(bank)) && StoredListRows(root, bankKey(bank)) != kBankRows)
+        if (root.Exists(bankKey(bank)) && StoredListRows(root, bankKey(bank)) != MemoryRecord::kRows)
             return false;
     bool fits = true;
     ForEachDocumentEntry(win_.controls(), [&](const DocumentEntry &e) {
@@ -231,7 +228,7 @@ bool AllSettings::_FileLoadasfromFile_Action()
         list->DeleteAllRows();
         GetListbox(root, *list, false);
         for (int r = 0; r < list->ListCount(); ++r)
-            list->SetCell(r, kFlagColumn, QString());
+            list->SetCell(r, MemoryRecord::Flag, QString());
     }
     // No bank shown: the switch to bank A takes all its rows, the shared
     // ones included.

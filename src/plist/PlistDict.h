@@ -123,9 +123,9 @@ public:
     static QString StripAll(const QString &text);
     // Reads this node's entries up to its closing line. False when the
     // nesting went deeper than the reader takes (see kMaxDepth), or when
-    // the stream ended before this node's closing line (a file cut short)
-    // and the last line that held more than blanks did not end with
-    // "</plist>"; the stream is then left where that happened.
+    // the stream ended before this node's closing line (a file cut short,
+    // or its closing line damaged); the stream is then left where that
+    // happened.
     bool Load(PlistLineReader *stream, const QString &name, bool isArray, plistDict *parent,
               plist *rootClass, bool readIt);
     static constexpr int kMaxDepth = 512;
