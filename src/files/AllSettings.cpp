@@ -2,6 +2,7 @@
 
 #include "app/WinMain.h"
 #include "files/SettingsReport.h"
+#include "memory/MemoryRecord.h"
 #include "platform/ListBox.h"
 #include "platform/Ui.h"
 #include "platform/WholeFile.h"
@@ -9,8 +10,6 @@
 namespace velk {
 
 namespace {
-constexpr int kChannelRows = 99;
-constexpr int kColumns = 20;
 const QString kCannotSave = QStringLiteral("Could not open file for saving");
 } // namespace
 
@@ -46,8 +45,8 @@ bool AllSettings::_FileSaveastextfile_Action()
     // as a bank switch would leave it.
     auto *shown = win_.controls().get<ListBox>(QStringLiteral("ListMem"));
     if (ListBox *kept = win_.ListBackUp(win_.CurrentBank); kept && shown)
-        for (int r = 0; r < kChannelRows && r < shown->ListCount() && r < kept->ListCount(); ++r)
-            for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < MemoryRecord::kChannelRows && r < shown->ListCount() && r < kept->ListCount(); ++r)
+            for (int c = 0; c < MemoryRecord::kColumns; ++c)
                 kept->SetCell(r, c, shown->Cell(r, c));
 
     QByteArray bytes;

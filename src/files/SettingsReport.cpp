@@ -21,8 +21,6 @@ const QString kChannelHeading = QStringLiteral(
     "#    Name        Frequency  Mode Flt.  RX    TX  DTSC Code Dup Scan  Frequency  Mode Flt.  RX    TX  DTSC Code");
 const QString kRegisterHeading =
     QStringLiteral("  #        Frequency  Mode Flt.    RX     TX     DTSC  Code  Dup");
-constexpr int kChannelRows = 99;
-constexpr int kSharedRows = 8;
 constexpr int kRegisterRows = 39;
 constexpr int kBanks = 5;
 constexpr int kLabelField = 24;
@@ -35,7 +33,6 @@ struct Field {
 };
 const Field kReceiveSide[] = {{2, -11}, {-1, 0}, {3, 7}, {4, 4}, {5, 6}, {6, 6}, {7, 4}, {8, 4}, {9, 5}, {10, 4}};
 const Field kTransmitSide[] = {{12, -11}, {-1, 0}, {13, 7}, {14, 4}, {15, 6}, {16, 6}, {17, 4}, {18, 4}};
-constexpr int kNameColumn = 1;
 constexpr int kNameWidth = 11;
 constexpr int kSplitColumn = 11;
 
@@ -69,7 +66,7 @@ QString fields(const ListBox &list, int row, const Field *first, const Field *la
 
 QString channelBody(const ListBox &list, int row, bool trimName)
 {
-    const QString name = list.Cell(row, kNameColumn);
+    const QString name = list.Cell(row, MemoryRecord::Name);
     QString line = FillRight(trimName ? name.trimmed() : name, kNameWidth);
     line += fields(list, row, std::begin(kReceiveSide), std::end(kReceiveSide));
     if (SameText(list.Cell(row, kSplitColumn), "On"))
@@ -127,7 +124,7 @@ void Report::sharedChannels()
 {
     lines << QStringLiteral("Scan edges and call channels") << kChannelHeading;
     if (const ListBox *shown = list("ListMem"))
-        for (int r = kChannelRows; r < kChannelRows + kSharedRows && r < shown->ListCount(); ++r)
+        for (int r = MemoryRecord::kChannelRows; r < MemoryRecord::kRows && r < shown->ListCount(); ++r)
             lines << shown->Cell(r, 0) + QStringLiteral(":  ") + channelBody(*shown, r, false);
     lines << QString();
 }
@@ -138,7 +135,7 @@ void Report::banks()
         const QChar letter = QLatin1Char(char('A' + b));
         lines << QStringLiteral("Bank ") + letter << kChannelHeading;
         if (const ListBox *bank = list("ListBackUp", b))
-            for (int r = 0; r < kChannelRows && r < bank->ListCount(); ++r)
+            for (int r = 0; r < MemoryRecord::kChannelRows && r < bank->ListCount(); ++r)
                 if (!MemoryRecord::isBlank(bank->Cell(r, MemoryRecord::Name), bank->Cell(r, MemoryRecord::RxQrg)))
                     lines << FillRight(letter + bank->Cell(r, 0) + QLatin1Char(':'), 5) + channelBody(*bank, r, true);
         lines << QString();
