@@ -7,6 +7,8 @@
 #include "platform/Ui.h"
 #include "platform/WholeFile.h"
 
+#include <algorithm>
+
 namespace velk {
 
 namespace {
@@ -34,6 +36,14 @@ void AllSettings::bind()
         win_.setMenuHandler(QString::fromLatin1(item), [this, h = handler] { (this->*h)(); });
 }
 
+void AllSettings::copyShownRows(const ListBox &shown, ListBox &bank, int first, int end)
+{
+    const int rows = std::min({end, shown.ListCount(), bank.ListCount()});
+    for (int r = first; r < rows; ++r)
+        for (int c = 0; c < MemoryRecord::kColumns; ++c)
+            bank.SetCell(r, c, shown.Cell(r, c));
+}
+
 bool AllSettings::_FileSaveastextfile_Action()
 {
     // The report carries the moment the command was chosen.
@@ -45,9 +55,7 @@ bool AllSettings::_FileSaveastextfile_Action()
     // as a bank switch would leave it.
     auto *shown = win_.controls().get<ListBox>(QStringLiteral("ListMem"));
     if (ListBox *kept = win_.ListBackUp(win_.CurrentBank); kept && shown)
-        for (int r = 0; r < MemoryRecord::kChannelRows && r < shown->ListCount() && r < kept->ListCount(); ++r)
-            for (int c = 0; c < MemoryRecord::kColumns; ++c)
-                kept->SetCell(r, c, shown->Cell(r, c));
+        copyShownRows(*shown, *kept, 0, MemoryRecord::kChannelRows);
 
     QByteArray bytes;
     for (const QString &line : SettingsReportLines(win_.controls(), moment))

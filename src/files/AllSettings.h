@@ -9,6 +9,7 @@ class QString;
 
 namespace velk {
 
+class ListBox;
 class plist;
 class plistDict;
 
@@ -45,6 +46,9 @@ private:
     bool press(const char *button);
     void selectBank(int bank);
 
+    // Rows first to end (short of it) of the memory list as shown, every
+    // column, into a bank's list.
+    static void copyShownRows(const ListBox &shown, ListBox &bank, int first, int end);
     // The settings document.
     void keepShownBank();
     QString storeDocument(plist &doc);

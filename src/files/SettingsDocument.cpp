@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include <algorithm>
-
 namespace velk {
 
 namespace {
@@ -158,11 +156,7 @@ void AllSettings::keepShownBank()
         ListBox *list = win_.ListBackUp(bank);
         if (!list)
             continue;
-        const int first = list == kept ? 0 : MemoryRecord::kChannelRows;
-        const int rows = std::min({MemoryRecord::kRows, shown->ListCount(), list->ListCount()});
-        for (int r = first; r < rows; ++r)
-            for (int c = 0; c < MemoryRecord::kColumns; ++c)
-                list->SetCell(r, c, shown->Cell(r, c));
+        copyShownRows(*shown, *list, list == kept ? 0 : MemoryRecord::kChannelRows, MemoryRecord::kRows);
     }
 }
 
