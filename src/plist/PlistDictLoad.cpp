@@ -1,157 +1,305 @@
 // The line reader of the file form. It is a line scanner, not an XML
-// parser: each line loses its indentation, is cut into fields at "><", and
-// the fields are matched against a few element forms. Nested containers are
-// read with an explicit stack of frames rather than by recursion.
+// parser: each line loses its indentation and is read as a run of the few
+// element forms the writer makes. A file is read exactly as written or not
+// at all: a line with no place where it stands (an end tag that closes
+// nothing, a key with no value, a value with no key, text between entries)
+// fails the whole read, since reading on would give another tree than the
+// one written. Nested containers are read with an explicit stack of frames
+// rather than by recursion.
 #include "plist/PlistDict.h"
 #include "plist/PlistLineReader.h"
 #include "platform/SameText.h"
 
 namespace velk {
 
+namespace {
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':') || c == QLatin1Char('.')
+        || c == QLatin1Char('-');
+}
+
+bool same(QStringView a, QLatin1String b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Base64 text, padded with "=" only at its end.
+bool isBase64(QStringView text)
+{
+    bool padding = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('=')) {
+            padding = true;
+            continue;
+        }
+        const bool letter = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('/');
+        if (padding || !letter)
+            return false;
+    }
+    return true;
+}
+
+// One tag: "<name>", "</name>" or "<name/>".
+struct Tag {
+    QStringView name;
+    bool end = false;
+    bool empty = false;
+};
+
+} // namespace
+
 class plistDict::Reader {
 public:
     explicit Reader(PlistLineReader *stream) : stream_(stream) {}
 
-    // False when the nesting went too deep or the stream ended before the
-    // top node's end tag: a file cut short, or one whose root end line was
-    // damaged, is no shorter document.
+    // False when a line has no place where it stands, when the nesting went
+    // too deep, or when the stream ended before the top node's end tag (a
+    // file cut short is no shorter document). Whatever follows the
+    // document's own end tag is not read.
     bool run(plistDict *top)
     {
         push(top);
-        bool topClosed = false;
-        while (!stack_.empty()) {
-            Frame &f = stack_.back();
-            if (f.next < f.fields.size()) {
-                const QString text = f.fields[f.next++];
-                plistDict *opened = handle(f, text);
-                if (!opened)
-                    continue;
-                if (int(stack_.size()) >= kMaxDepth) {
-                    while (!stack_.empty())
-                        pop();
-                    return false;
-                }
-                push(opened);
-                continue;
-            }
-            const bool closed = SameText(f.lastField, f.endTag) || SameText(f.lastField, QStringLiteral("<dict/>"));
-            if (closed || stream_->atEnd()) {
-                if (stack_.size() == 1)
-                    topClosed = closed;
-                pop();
-                continue;
-            }
-            plistDict *node = f.node;
-            if (node->isArray_ && !f.open) {
-                ++node->indexOf_;
-                f.key = QString::number(node->indexOf_);
-            }
-            f.fields = fieldsOf(StripAll(stream_->readLine()));
-            f.next = 0;
+        while (!stream_->atEnd() && !documentEnded_) {
+            if (!readLine(StripAll(stream_->readLine())))
+                return false;
         }
-        return topClosed;
+        return stack_.empty();
     }
 
 private:
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-
-    static QStringView withoutTrailingBlanks(QStringView text)
-    {
-        while (!text.isEmpty() && isBlank(text.back()))
-            text.chop(1);
-        return text;
-    }
-
-    // "</name>", the name holding no blank and no bracket.
-    static bool isEndTag(QStringView text)
-    {
-        if (text.size() < 4 || !text.startsWith(QLatin1String("</")) || !text.endsWith(QLatin1Char('>')))
-            return false;
-        for (QChar c : text.sliced(2, text.size() - 3))
-            if (c == QLatin1Char('<') || c == QLatin1Char('>') || isBlank(c))
-                return false;
-        return true;
-    }
-
-    // The end tags a field is made of, blanks and tabs between and behind
-    // them; none when the field holds anything else.
-    static QList<QStringView> endTagsOf(QStringView field)
-    {
-        QList<QStringView> tags;
-        qsizetype at = 0;
-        while (at < field.size()) {
-            const qsizetype close = field.indexOf(QLatin1Char('>'), at);
-            if (close < 0 || !isEndTag(field.sliced(at, close + 1 - at)))
-                return {};
-            tags << field.sliced(at, close + 1 - at);
-            at = close + 1;
-            const qsizetype tag = at;
-            while (at < field.size() && isBlank(field[at]))
-                ++at;
-            if (at == tag && at < field.size())
-                return {};
-        }
-        return tags;
-    }
-
-    // A line's fields, one element each. Text editors leave blanks and tabs
-    // behind a line's last tag: behind an end tag they are no part of the
-    // field, and a field of end tags and blanks alone is those end tags.
-    // Leading blanks stay, so an indented line is still no element.
-    static QStringList fieldsOf(QString line)
-    {
-        line.replace(QLatin1String("><"), QLatin1String(">\r<"));
-        QStringList fields;
-        for (const QString &field : line.split(QLatin1Char('\r'))) {
-            const QList<QStringView> tags = endTagsOf(field);
-            if (!tags.isEmpty()) {
-                for (QStringView tag : tags)
-                    fields << tag.toString();
-                continue;
-            }
-            const QStringView text = withoutTrailingBlanks(field);
-            const qsizetype open = text.lastIndexOf(QLatin1Char('<'));
-            fields << (open >= 0 && isEndTag(text.sliced(open)) ? text.toString() : field);
-        }
-        return fields;
-    }
-
     struct Frame {
         plistDict *node = nullptr;
-        QString endTag;
         QString key;
+        // A dictionary's key read and its value not yet.
+        bool keyWaiting = false;
+        // A value whose end tag is on a later line.
+        bool open = false;
         QString type;
         QString gathered;
-        QString lastField;
-        bool open = false;
-        QStringList fields;
-        qsizetype next = 0;
     };
 
     void push(plistDict *node)
     {
         Frame f;
         f.node = node;
-        f.endTag = node->isArray_ ? QStringLiteral("</array>") : QStringLiteral("</dict>");
         stack_.push_back(std::move(f));
     }
 
-    // A value still open when its node ends keeps what was gathered, so
-    // that every scalar entry has a value text.
-    void pop()
+    // A line is either blank or a run of elements, blanks and tabs allowed
+    // between them and behind the last; a value left open by an earlier
+    // line takes the line up to its end tag.
+    bool readLine(QStringView line)
     {
-        Frame &f = stack_.back();
-        if (f.open)
-            storeValue(f, CodeToBrackets(f.gathered));
-        stack_.pop_back();
+        qsizetype at = 0;
+        if (!stack_.empty() && stack_.back().open) {
+            if (!continueValue(line, &at))
+                return false;
+        } else if (!line.isEmpty() && line.front() != QLatin1Char('<')) {
+            // Leading blanks keep a line from being an element.
+            return std::all_of(line.begin(), line.end(), isBlank);
+        }
+        while (!documentEnded_) {
+            while (at < line.size() && isBlank(line[at]))
+                ++at;
+            if (at == line.size())
+                return true;
+            if (!element(line, &at))
+                return false;
+        }
+        return true;
     }
 
-    // A value text goes only to a key that holds a scalar.
-    static void storeValue(Frame &f, const QString &text)
+    // "<", an optional "/", a name, an optional "/" and ">".
+    static bool tag(QStringView line, qsizetype *at, Tag *out)
     {
-        const QString *type = f.node->types_.find(f.key);
-        if (type && !IsContainerType(*type))
-            f.node->values_.insert(f.key, text);
+        qsizetype i = *at;
+        if (i >= line.size() || line[i] != QLatin1Char('<'))
+            return false;
+        ++i;
+        out->end = i < line.size() && line[i] == QLatin1Char('/');
+        if (out->end)
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && isNameChar(line[i]))
+            ++i;
+        out->name = line.sliced(start, i - start);
+        if (out->name.isEmpty() || out->name.front().isDigit() || out->name.front() == QLatin1Char('.')
+            || out->name.front() == QLatin1Char('-'))
+            return false;
+        out->empty = !out->end && i < line.size() && line[i] == QLatin1Char('/');
+        if (out->empty)
+            ++i;
+        if (i >= line.size() || line[i] != QLatin1Char('>'))
+            return false;
+        *at = i + 1;
+        return true;
+    }
+
+    // The end tag of an element named name, letter case aside.
+    static bool endTag(QStringView line, qsizetype *at, QStringView name)
+    {
+        Tag t;
+        if (!tag(line, at, &t) || !t.end)
+            return false;
+        return t.name.compare(name, Qt::CaseInsensitive) == 0;
+    }
+
+    bool element(QStringView line, qsizetype *at)
+    {
+        Tag t;
+        if (!tag(line, at, &t))
+            return false;
+        if (t.end)
+            return close(t.name);
+        if (same(t.name, QLatin1String("key"))) {
+            if (t.empty)
+                return false;
+            const qsizetype start = *at;
+            const qsizetype stop = line.indexOf(QLatin1Char('<'), start);
+            if (stop < 0)
+                return false;
+            *at = stop;
+            return endTag(line, at, t.name) && key(line.sliced(start, stop - start).toString());
+        }
+        if (same(t.name, QLatin1String("plist")))
+            return false;
+        const bool container = same(t.name, QLatin1String("dict")) || same(t.name, QLatin1String("array"));
+        if (!container && t.empty && (same(t.name, QLatin1String("true")) || same(t.name, QLatin1String("false"))))
+            return value(QStringLiteral("boolean"), t.name.toString().toLower());
+        if (container)
+            return openContainer(t.name.toString(), t.empty);
+        if (t.empty)
+            return value(t.name.toString(), QString());
+        // A scalar: its text and end tag on this line, or its text runs on.
+        const qsizetype start = *at;
+        const qsizetype stop = line.indexOf(QLatin1Char('<'), start);
+        if (stop < 0) {
+            if (!beginValue())
+                return false;
+            Frame &f = stack_.back();
+            f.open = true;
+            f.type = t.name.toString();
+            typeScalar(f, f.type);
+            f.gathered.clear();
+            addPiece(f, line.sliced(start));
+            *at = line.size();
+            return true;
+        }
+        *at = stop;
+        const QString text = line.sliced(start, stop - start).toString();
+        if (!endTag(line, at, t.name) || (same(t.name, QLatin1String("data")) && !isBase64(text)))
+            return false;
+        return value(t.name.toString(), CodeToBrackets(text));
+    }
+
+    // The current frame takes one more value: in a dictionary the one its
+    // waiting key names, in an array the next element.
+    bool beginValue()
+    {
+        if (stack_.empty())
+            return false;
+        Frame &f = stack_.back();
+        if (f.node->isArray_) {
+            ++f.node->indexOf_;
+            f.key = QString::number(f.node->indexOf_);
+            return true;
+        }
+        if (!f.keyWaiting)
+            return false;
+        f.keyWaiting = false;
+        return true;
+    }
+
+    bool key(const QString &text)
+    {
+        if (stack_.empty())
+            return false;
+        Frame &f = stack_.back();
+        if (f.node->isArray_ || f.keyWaiting)
+            return false;
+        f.key = text;
+        f.keyWaiting = true;
+        return true;
+    }
+
+    bool value(const QString &type, const QString &text)
+    {
+        if (!beginValue())
+            return false;
+        Frame &f = stack_.back();
+        f.node->storeScalar(f.key, type, text);
+        return true;
+    }
+
+    bool openContainer(const QString &type, bool empty)
+    {
+        if (!beginValue())
+            return false;
+        Frame &f = stack_.back();
+        plistDict *node = f.node;
+        node->values_.remove(f.key);
+        node->dropChild(f.key);
+        node->storeType(f.key, type);
+        plistDict *child = node->makeChild(f.key, SameText(type, "array"));
+        if (empty)
+            return true;
+        if (int(stack_.size()) >= kMaxDepth)
+            return false;
+        push(child);
+        return true;
+    }
+
+    // An end tag closes the node that is open, a dictionary only when no
+    // key waits; behind the root only the document's end tag may stand.
+    bool close(QStringView name)
+    {
+        if (stack_.empty()) {
+            documentEnded_ = same(name, QLatin1String("plist"));
+            return documentEnded_;
+        }
+        const Frame &f = stack_.back();
+        const bool closes = f.node->isArray_ ? same(name, QLatin1String("array"))
+                                             : same(name, QLatin1String("dict")) && !f.keyWaiting;
+        if (closes)
+            stack_.pop_back();
+        return closes;
+    }
+
+    // A line of the open value: text, or text up to the value's end tag.
+    // The writer escapes "<", so a raw one can only begin that end tag.
+    bool continueValue(QStringView line, qsizetype *at)
+    {
+        Frame &f = stack_.back();
+        const qsizetype stop = line.indexOf(QLatin1Char('<'));
+        if (stop < 0) {
+            addPiece(f, line);
+            *at = line.size();
+            return true;
+        }
+        *at = stop;
+        if (!endTag(line, at, f.type))
+            return false;
+        if (stop > 0)
+            addPiece(f, line.first(stop));
+        else if (f.gathered == QLatin1String("\r"))
+            f.gathered.clear();
+        f.open = false;
+        if (SameText(f.type, "data") && !isBase64(f.gathered))
+            return false;
+        f.node->values_.insert(f.key, CodeToBrackets(f.gathered));
+        f.gathered.clear();
+        return true;
+    }
+
+    // Every piece of a text that runs over lines ends with a CR; a data
+    // entry's pieces are joined as they are.
+    static void addPiece(Frame &f, QStringView piece)
+    {
+        f.gathered += piece;
+        if (!SameText(f.type, "data"))
+            f.gathered += QLatin1Char('\r');
     }
 
     static void typeScalar(Frame &f, const QString &type)
@@ -164,113 +312,9 @@ private:
             node->values_.insert(f.key, QString());
     }
 
-    static plistDict *openContainer(Frame &f)
-    {
-        plistDict *node = f.node;
-        node->values_.remove(f.key);
-        node->dropChild(f.key);
-        node->storeType(f.key, f.type);
-        return node->makeChild(f.key, SameText(f.type, QStringLiteral("array")));
-    }
-
-    // Handles one field; returns the child node whose lines follow, if the
-    // field opened one.
-    plistDict *handle(Frame &f, QString field)
-    {
-        // The document's end tag belongs to no node and no value, and must
-        // not hide the root's end tag before it on its line.
-        if (SameText(field, "</plist>"))
-            return nullptr;
-        plistDict *opened = nullptr;
-        const QString closing = QLatin1String("</") + f.type + QLatin1Char('>');
-        if (field.startsWith(QLatin1String("<key>"), Qt::CaseInsensitive)) {
-            field.remove(0, 5);
-            if (field.endsWith(QLatin1String("</key>"), Qt::CaseInsensitive))
-                field.chop(6);
-            // An array's elements are named by their line only: a key there
-            // would put an element out of order or give two the same index.
-            if (!f.node->isArray_)
-                f.key = field;
-        } else if (SameText(field, f.endTag)) {
-            // ends the node once it is the last field of its line
-        } else if (f.open && !SameText(field, closing)) {
-            const qsizetype q = field.indexOf(closing, 0, Qt::CaseInsensitive);
-            if (q >= 0) {
-                field.truncate(q);
-                f.open = false;
-            }
-            f.gathered += field;
-            if (!SameText(f.type, QStringLiteral("data")))
-                f.gathered += QLatin1Char('\r');
-            if (!f.open)
-                storeValue(f, CodeToBrackets(f.gathered));
-        } else {
-            opened = handleTag(f, field);
-        }
-        f.lastField = field;
-        return opened;
-    }
-
-    plistDict *handleTag(Frame &f, QString &field)
-    {
-        const qsizetype p = field.indexOf(QLatin1Char('>'));
-        if (p < 0)
-            return nullptr;
-        QString tag = field.left(p);
-        if (tag.startsWith(QLatin1Char('<')))
-            tag.remove(0, 1);
-        if (SameText(tag, QStringLiteral("false/")) || SameText(tag, QStringLiteral("true/"))) {
-            f.type = QStringLiteral("boolean");
-            f.node->storeScalar(f.key, f.type, SameText(tag, QStringLiteral("true/")) ? QStringLiteral("true")
-                                                                                 : QStringLiteral("false"));
-            return nullptr;
-        }
-        if (SameText(tag, QLatin1Char('/') + f.type) || SameText(tag, QStringLiteral("/key"))) {
-            f.open = false;
-            if (f.gathered == QLatin1String("\r"))
-                f.gathered.clear();
-            storeValue(f, CodeToBrackets(f.gathered));
-            f.gathered.clear();
-            return nullptr;
-        }
-        // Any other end tag ("</dict >", "</dict>x", another node's) is no
-        // value form: taken as a type it would replace the last key's value.
-        if (tag.startsWith(QLatin1Char('/')))
-            return nullptr;
-        const bool selfClosing = tag.endsWith(QLatin1Char('/'));
-        f.type = selfClosing ? tag.chopped(1) : tag;
-        if (IsContainerType(f.type)) {
-            plistDict *child = openContainer(f);
-            if (selfClosing && SameText(f.type, QStringLiteral("dict")))
-                field.clear();
-            return selfClosing ? nullptr : child;
-        }
-        typeScalar(f, f.type);
-        if (selfClosing) {
-            f.node->values_.insert(f.key, QString());
-            field.clear();
-            return nullptr;
-        }
-        const QString rest = field.mid(p + 1);
-        field = rest;
-        const qsizetype q = rest.indexOf(QLatin1String("</") + f.type, 0, Qt::CaseInsensitive);
-        if (q >= 0) {
-            f.gathered = rest.left(q);
-            f.node->values_.insert(f.key, CodeToBrackets(f.gathered));
-        } else {
-            f.open = true;
-            f.gathered.clear();
-            if (!rest.contains(QLatin1Char('>'))) {
-                f.gathered = rest;
-                if (!SameText(f.type, QStringLiteral("data")))
-                    f.gathered += QLatin1Char('\r');
-            }
-        }
-        return nullptr;
-    }
-
     PlistLineReader *stream_;
     std::vector<Frame> stack_;
+    bool documentEnded_ = false;
 };
 
 QString plistDict::StripAll(const QString &text)

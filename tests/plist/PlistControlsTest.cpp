@@ -181,10 +181,10 @@ TEST_F(PlistControls, StoredListsOfAnotherShape)
          {"<key>L.-1</key>", "<dict>", "<key>elements</key>", "<array>", "<array>", "<string>y</string>", "</array>",
           "<string>x</string>", "</array>", "</dict>"},
          {{""}, {"x"}}},
-        {"a gap in the element keys", 1,
+        {"a blank line between the elements", 1,
          {"<key>L.-1</key>", "<dict>", "<key>elements</key>", "<array>", "<string>a</string>", "",
           "<string>b</string>", "</array>", "</dict>"},
-         {{"a"}, {""}}},
+         {{"a"}, {"b"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,40 +4,22 @@
 
 #include "plist/Plist.h"
 #include "plist/PlistLineReader.h"
+#include "support/PlistDamage.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace velk::test {
 namespace {
 
-// A compact picture of a tree: key:type=value, containers in braces or
-// brackets, entries joined by ";".
-// An array's keys must be plain decimal indexes in ascending order, or
-// the getters would find the wrong element.
+// The tree as text; a tree that breaks the node's rules (an array's keys
+// not ascending decimal indexes, so that the getters would find the wrong
+// element) fails the test.
 QString describe(plistDict *node)
 {
-    QStringList parts;
-    qint64 previous = -1;
-    for (int i = 0; i < node->count(); ++i) {
-        const QString key = node->keyAt(i);
-        if (node->isArray()) {
-            static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,9}$"));
-            EXPECT_TRUE(decimal.match(key).hasMatch()) << key.toStdString();
-            EXPECT_GT(key.toLongLong(), previous) << key.toStdString();
-            previous = key.toLongLong();
-        }
-        const QString type = node->GetType(key);
-        if (type == "dict" || type == "array") {
-            const bool dict = type == "dict";
-            EXPECT_FALSE(node->hasValue(key)) << key.toStdString();
-            parts << key + ":" + type + (dict ? "{" : "[") + describe(node->child(key)) + (dict ? "}" : "]");
-        } else {
-            EXPECT_TRUE(node->hasValue(key)) << key.toStdString();
-            parts << key + ":" + type + "=" + node->valueText(key);
-        }
-    }
-    return parts.join(';');
+    QStringList faults;
+    const QString tree = TreeText(node, &faults);
+    EXPECT_EQ(faults, QStringList());
+    return tree;
 }
 
 class PlistReader : public PlistFiles {
@@ -60,17 +42,19 @@ TEST_F(PlistReader, ElementForms)
     const Case cases[] = {
         {"key and value lines", {"\t<key>Ticks</key>", "\t<integer>6</integer>"}, "Ticks:integer=6"},
         {"key and value on one line", {"\t<key>A</key><string>x</string>"}, "A:string=x"},
+        {"blanks between and behind elements", {"\t<key>A</key> <string>x</string>\t", "<key>B</key>\t<true/> "},
+         "A:string=x;B:boolean=true"},
         {"two elements on one array line", {"<key>L</key>", "<array>", "\t<string>a</string><string>b</string>", "</array>"},
-         "L:array[0:string=b]"},
+         "L:array[0:string=a;1:string=b]"},
         {"array elements by line",
          {"<key>L</key>", "<array>", "<string>a</string>", "<integer>1</integer>", "<true/>", "</array>"},
          "L:array[0:string=a;1:integer=1;2:boolean=true]"},
         {"element over several lines keeps its index",
          {"<key>L</key>", "<array>", "<string>a", "b</string>", "<string>c</string>", "</array>"},
          "L:array[0:string=a\rb\r;1:string=c]"},
-        {"empty line in an array takes an index",
-         {"<key>L</key>", "<array>", "<string>a</string>", "", "<string>b</string>", "</array>"},
-         "L:array[0:string=a;2:string=b]"},
+        {"blank lines in an array take no index",
+         {"<key>L</key>", "<array>", "<string>a</string>", "", "\t", "<string>b</string>", "</array>"},
+         "L:array[0:string=a;1:string=b]"},
         {"booleans", {"<key>T</key>", "<true/>", "<key>F</key>", "<false/>"}, "T:boolean=true;F:boolean=false"},
         {"empty containers", {"<key>D</key>", "<dict/>", "<key>A</key>", "<array/>", "<key>E</key>", "<integer>1</integer>"},
          "D:dict{};A:array[];E:integer=1"},
@@ -78,18 +62,23 @@ TEST_F(PlistReader, ElementForms)
          "S:string=;T:integer=2"},
         {"entities", {"<key>S</key>", "<string>&lt;b&gt; &amp;amp; &quot;</string>"}, "S:string=<b> &amp; &quot;"},
         {"tags alone on their lines", {"<key>S</key>", "<string>", "</string>"}, "S:string="},
-        {"data over several lines", {"<key>D</key>", "<data>", "\tAAA", "\tBBB", "</data>"}, "D:data=AAABBB"},
+        {"data over several lines", {"<key>D</key>", "<data>", "\tAAA", "\tBBB=", "</data>"}, "D:data=AAABBB="},
+        {"data on one line", {"<key>D</key>", "<data>SGVsbG8=</data>"}, "D:data=SGVsbG8="},
         {"leading TAB inside a value goes", {"<key>S</key>", "<string>a", "\tb</string>"}, "S:string=a\rb\r"},
+        {"text that runs on keeps its blanks and brackets", {"<key>S</key>", "<string>a>b ", "  c</string>"},
+         "S:string=a>b \r  c\r"},
+        {"a value's end tag with more behind it", {"<key>S</key>", "<string>a", "b</string><key>T</key><true/>"},
+         "S:string=a\rb\r;T:boolean=true"},
         {"unknown element", {"<key>X</key>", "<foo>bar</foo>"}, "X:foo=bar"},
-        {"lines without an element", {"\t\t", "", "plain text", "<key>A</key>", "<integer>1</integer>"}, "A:integer=1"},
-        {"blank indentation is no key", {"  <key>A</key>"}, ":  <key="},
+        {"blank lines between entries", {"\t\t", "", " \t", "<key>A</key>", "", "<integer>1</integer>"}, "A:integer=1"},
         {"dict line that goes on",
-         {"<key>D</key>", "<dict><key>X</key>", "<key>Y</key>", "<integer>1</integer>", "</dict>", "<integer>2</integer>"},
-         "D:dict{Y:integer=1};X:integer=2"},
+         {"<key>D</key>", "<dict><key>X</key>", "<integer>1</integer>", "</dict>", "<key>Y</key>", "<integer>2</integer>"},
+         "D:dict{X:integer=1};Y:integer=2"},
         {"end tag with more behind it",
-         {"<key>D</key>", "<dict>", "<key>Y</key>", "<integer>1</integer>", "</dict><key>Z</key>", "<integer>3</integer>",
-          "</dict>", "<key>W</key>", "<integer>4</integer>"},
-         "D:dict{Y:integer=1;Z:integer=3};W:integer=4"},
+         {"<key>D</key>", "<dict>", "<key>Y</key>", "<integer>1</integer>", "</dict><key>Z</key>", "<integer>3</integer>"},
+         "D:dict{Y:integer=1};Z:integer=3"},
+        {"tags in capitals", {"<key>D</key>", "<DICT>", "<KEY>x</Key>", "<String>y</STRING>", "</Dict>"},
+         "D:DICT{x:String=y}"},
         {"a key twice keeps its first place",
          {"<key>A</key>", "<integer>1</integer>", "<key>B</key>", "<integer>2</integer>", "<key>a</key>", "<string>x</string>"},
          "A:string=x;B:integer=2"},
@@ -99,55 +88,87 @@ TEST_F(PlistReader, ElementForms)
         {"a scalar key taken again by a dict",
          {"<key>A</key>", "<string>x</string>", "<key>A</key>", "<dict>", "<key>in</key>", "<integer>1</integer>", "</dict>"},
          "A:dict{in:integer=1}"},
-        {"value still open at the node's end keeps its text", {"<key>A</key>", "<string>abc"}, "A:string=abc\r"},
-        {"a key inside an array names no element",
-         {"<key>L</key>", "<array>", "<string>a</string>", "<key>0</key><string>b</string>", "<key>7</key>",
-          "<string>c</string>", "</array>"},
-         "L:array[0:string=a;1:string=b;3:string=c]"},
-        {"a key with a NUL inside an array",
-         {"<key>L</key>", "<array>", "<string>a</string>", QStringLiteral("<key>1") + QChar(0) + "x</key><dict/>",
-          "<string>c</string>", "</array>"},
-         "L:array[0:string=a;1:dict{};2:string=c]"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(read(c.body), c.tree) << c.what;
 }
 
-// Damaged files found by fuzzing: keys scattered through arrays once gave
-// an array two elements of one index, out of order. Each file's whole tree
-// is pinned, so that a reader that dropped or emptied the arrays fails too.
-TEST_F(PlistReader, DamagedFilesGiveSoundArrays)
+// A line with no place where it stands: the file is refused as a whole,
+// since reading on would give another tree than the one written, and it is
+// never saved over.
+TEST_F(PlistReader, LinesWithoutAPlaceAreRefused)
 {
     const struct {
-        const char *file;
-        const char *tree; // UTF-8
+        const char *what;
+        QStringList body;
     } cases[] = {
-        {"array-key-1a5906aa",
-         "L</oey>:array[1:array[0:dict{};2:dict{:boolean=true};"
-         "4:dict{Title</</dict>ain:dict{Title:string=VELkram7000 \"quoted\" 'single';"
-         "WindowPos:dict{left</e:=yk\t\t\t<integer>-10}};"
-         "Rows</ke \xc3\xa4\xc3\xb6\xc3\xbc \"quoted\" 'singldict>:e'</string=};"
-         "6:dict{};9:dict{};11:dict{}]]"},
-        {"array-key-684a9e64",
-         "L:array[1:boolean=true;3:array[0:string=a;1:dict{};3:dict{};6:dict{};8:dict{};10:dict{}]]"},
-        {"array-key-906e3c4d",
-         "L:array[1:boolean=true;3:array[0:string=a;1:dict{};3:dict{};6:dict{};8:dict{};10:dict{};12:dict{};"
-         "16:dict{left:integer=}]]"},
+        {"the root's end halfway", {"<key>A</key>", "<integer>1</integer>", "</dict>", "<key>B</key>", "<integer>2</integer>"}},
+        {"the root's end indented halfway",
+         {"<key>A</key>", "<integer>1</integer>", "\t</dict>", "<key>B</key>", "<integer>2</integer>"}},
+        {"an end tag that closes nothing in a row",
+         {"<key>L</key>", "<array>", "<string>1</string>", "\t</string>", "<string>2</string>", "</array>"}},
+        {"an end tag with a blank in a row",
+         {"<key>L</key>", "<array>", "<string>1</string>", "\t</data >", "<string>2</string>", "</array>"}},
+        {"an end tag between entries",
+         {"<key>A</key>", "<integer>1</integer>", "\t</integer>", "<key>B</key>", "<integer>2</integer>"}},
+        {"a boolean's end tag", {"<key>A</key>", "<string>x</string>", "<key>B</key>", "<true/>", "\t</boolean>"}},
+        {"a key's end tag after a boolean", {"<key>A</key>", "<string>x</string>", "<key>B</key>", "<true/>", "\t</key>"}},
+        {"a key without its value", {"<key>A</key>", "<key>B</key>", "<integer>2</integer>"}},
+        {"a key at its dictionary's end", {"<key>A</key>", "<integer>1</integer>", "<key>B</key>"}},
+        {"a value without its key", {"<key>A</key>", "<integer>1</integer>", "<integer>2</integer>"}},
+        {"a key put in before a value", {"<key>A</key>", "\t<key>Q</key>", "<integer>1</integer>"}},
+        {"a value with no end tag", {"<key>A</key>", "\t<string>abc", "<key>B</key>", "<integer>2</integer>"}},
+        {"a value open at its node's end", {"<key>A</key>", "<string>abc"}},
+        {"a tag inside text that runs on", {"<key>A</key>", "<string>a", "<b>", "</string>"}},
+        {"text in a data entry", {"<key>D</key>", "<data>", "SGVsbG8=", "plain text", "</data>"}},
+        {"a doubled line of a data entry", {"<key>D</key>", "<data>", "SGVsbG8=", "SGVsbG8=", "</data>"}},
+        {"blanks in a data entry", {"<key>D</key>", "<data>SGVs bG8=</data>"}},
+        {"an array's end where a dictionary is open",
+         {"<key>A</key>", "<integer>1</integer>", "</array>", "<key>B</key>", "<integer>2</integer>"}},
+        {"the document's end where a dictionary is open", {"<key>D</key>", "<dict>", "</plist>", "</dict>"}},
+        {"plain text between entries",
+         {"<key>A</key>", "<integer>1</integer>", "plain text", "<key>B</key>", "<integer>2</integer>"}},
+        {"an indented key", {"  <key>A</key>", "<integer>1</integer>"}},
+        {"a key inside an array", {"<key>L</key>", "<array>", "<string>a</string>", "<key>0</key><string>b</string>", "</array>"}},
+        {"text behind a value's end tag", {"<key>A</key>", "<string>x</string>y"}},
+        {"a key without its end tag", {"<key>A", "<integer>1</integer>"}},
+        {"a value's end tag of another name", {"<key>A</key>", "<string>x</integer>"}},
+        {"a blank inside a tag", {"<key>A</key>", "<true />"}},
+        {"an attribute", {"<key>A</key>", "<string id=\"1\">x</string>"}},
+        {"a comment", {"<!-- note -->", "<key>A</key>", "<integer>1</integer>"}},
+        {"a second key on a line that opens a dict",
+         {"<key>D</key>", "<dict><key>X</key>", "<key>Y</key>", "<integer>1</integer>", "</dict>"}},
     };
-    const QDir seeds(QStringLiteral(VELK_PLIST_FUZZ_SEEDS_DIR));
-    QStringList pinned;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file);
-        pinned << QString::fromLatin1(c.file);
-        const QByteArray text = bytes(seeds.filePath(QString::fromLatin1(c.file)));
+        SCOPED_TRACE(c.what);
+        const QString file = writeLines("bad.plist", document(c.body));
+        const QByteArray before = bytes(file);
+        plist doc(file);
+        EXPECT_TRUE(doc.error());
+        EXPECT_EQ(doc.errorMessage(), "Not a plist file");
+        EXPECT_EQ(doc.root()->count(), 0);
+        doc.Save();
+        EXPECT_EQ(bytes(file), before);
+    }
+}
+
+// Damaged files found by fuzzing once gave an array two elements of one
+// index, out of order. They are refused now; what was read up to the
+// refusal must still be a sound tree.
+TEST_F(PlistReader, DamagedFilesFoundByFuzzingAreRefused)
+{
+    const QDir seeds(QStringLiteral(VELK_PLIST_FUZZ_SEEDS_DIR));
+    const QStringList files = seeds.entryList({QStringLiteral("array-key-*")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray text = bytes(seeds.filePath(name));
         ASSERT_FALSE(text.isEmpty());
         PlistLineReader reader(text);
         plistDict root;
-        root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
-        EXPECT_EQ(describe(&root), QString::fromUtf8(c.tree));
+        EXPECT_FALSE(root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true));
+        describe(&root);
     }
-    // A seed added later needs its tree here.
-    EXPECT_EQ(seeds.entryList({QStringLiteral("array-key-*")}, QDir::Files, QDir::Name), pinned);
 }
 
 TEST_F(PlistReader, ADictKeyTakenAgainLeavesOneChild)
@@ -193,7 +214,6 @@ TEST_F(PlistReader, FileEnds)
         return out;
     };
     const QStringList ends = {"</dict>", "</plist>"};
-    const QStringList withArray = {"\t<key>A</key>", "\t<array>", "\t\t<integer>1</integer>"};
     const struct {
         const char *what;
         QStringList body;
@@ -211,12 +231,10 @@ TEST_F(PlistReader, FileEnds)
         {"CRLF line ends", entries + QStringList{"</dict> ", "</plist>"}, "\r\n", true, false},
         {"no final line end", entries + QStringList{"</dict>\t"}, "\n", false, false},
         {"blank lines after the end", entries + QStringList{"</dict> ", "</plist> ", "", " \t", "\t"}, "\n", true, false},
-        {"a stray end tag between entries", inserted(11, "\t</data >") + ends, "\n", true, false},
+        {"a stray end tag between entries", inserted(11, "\t</data >") + ends, "\n", true, true},
         {"plist end without the root's end", entries + QStringList{"</plist>", ""}, "\n", true, true},
         {"root end with a blank inside", entries + QStringList{"</dict >", "</plist>"}, "\n", true, true},
         {"root end with text behind it", entries + QStringList{"</dict>x", "</plist>"}, "\n", true, true},
-        {"array and root end on one line", entries + withArray + QStringList{"\t</array> </dict>", "</plist>"}, "\n",
-         true, true},
         {"cut after a nested end tag with a blank", entries.mid(0, 6) + QStringList{"\t</dict> "}, "\n", true, true},
         {"cut between entries, then blank lines", entries + QStringList{"", " ", "\t"}, "\n", true, true},
         {"cut inside a value ending in a blank", entries.mid(0, 8) + QStringList{"\t<string>a "}, "\n", false, true},
@@ -239,6 +257,11 @@ TEST_F(PlistReader, FileEnds)
             EXPECT_EQ(describe(doc.root()), tree);
         }
     }
+    // A nested end tag and the root's on one line close both.
+    const QStringList withArray = {"\t<key>A</key>", "\t<array>", "\t\t<integer>1</integer>", "\t</array> </dict>"};
+    plist doc(writeLines("end.plist", header() + entries + withArray + QStringList{"</plist>"}));
+    EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
+    EXPECT_EQ(describe(doc.root()), tree + ";A:array[0:integer=1]");
 }
 
 TEST_F(PlistReader, StripAllDropsOnlyLeadingControlCharacters)
