@@ -3,13 +3,25 @@
 // entry exactly one child and no value text, array elements are keyed by
 // decimal indexes in ascending order. Then writes, dumps, searches and reads
 // the written text again, none of which may fail.
+//
+// Input that begins with kDamage takes five choice bytes and a body: the
+// tree the body reads as is written as the program writes a file, one line
+// of that file is deleted, doubled, or a stray line (one of the usual
+// strays, or a line of the file itself) is put in, and the damaged file
+// must be refused or read as the whole file was, unless it is another
+// whole property list.
 
 #include "plist/Plist.h"
 #include "plist/PlistLineReader.h"
 #include "plist/PlistLineSink.h"
+#include "support/PlistDamage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,10 +81,74 @@ QString written(velk::plistDict &root)
     return text;
 }
 
+constexpr uint8_t kDamage = 0x01;
+
+// The tree a document makes of a file, or nothing when it refuses it.
+std::optional<QString> readFile(const QByteArray &text)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.plist"));
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size());
+    file.close();
+    velk::plist doc(path);
+    if (doc.error())
+        return std::nullopt;
+    checkTree(doc.root());
+    return velk::test::TreeText(doc.root());
+}
+
+void damageOne(const uint8_t *choice, const QByteArray &body)
+{
+    velk::PlistLineReader reader(body);
+    velk::plistDict base;
+    if (!base.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true))
+        return;
+    QString text;
+    velk::PlistLineSink sink(&text, QStringLiteral("\n"));
+    for (const QString &line : velk::plist::StandardHeaders())
+        sink.line(line);
+    base.Write(sink, 1);
+    sink.line(QStringLiteral("</dict>"));
+    sink.line(QStringLiteral("</plist>"));
+    // A text read over several lines holds CRs, which end a line as LF does.
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QByteArray whole = text.toUtf8();
+    // A tree whose keys or texts no XML reader takes has no grammar to tell
+    // another whole file from a damaged one.
+    const std::optional<QString> grammar = velk::test::GrammarTree(whole);
+    if (!grammar)
+        return;
+    const std::optional<QString> tree = readFile(whole);
+    check(tree.has_value());
+
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeLast();
+    const QStringList strays = velk::test::StrayLines() + lines;
+    auto number = [&](int first) { return (choice[first] << 8) | choice[first + 1]; };
+    const int kind = choice[0] % 3;
+    const qsizetype at = number(1) % (lines.size() + (kind == 2 ? 1 : 0));
+    if (kind == 0)
+        lines.removeAt(at);
+    else if (kind == 1)
+        lines.insert(at, lines[at]);
+    else
+        lines.insert(at, strays[number(3) % strays.size()]);
+    const QByteArray damaged = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    if (velk::test::IsAnotherWholeFile(velk::test::GrammarTree(damaged), grammar))
+        return;
+    const std::optional<QString> got = readFile(damaged);
+    check(!got || *got == *tree);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    if (size >= 6 && data[0] == kDamage) {
+        damageOne(data + 1, QByteArray(reinterpret_cast<const char *>(data + 6), qsizetype(size - 6)));
+        return 0;
+    }
     velk::PlistLineReader reader(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     velk::plistDict root;
     root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
