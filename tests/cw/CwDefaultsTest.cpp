@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+
 namespace velk::test {
 namespace {
 
@@ -204,21 +206,42 @@ TEST_F(CwDefaults, AFileEditedByHandLoadsAndItsMemoryIsWritten)
     EXPECT_EQ(ui.events, QStringList{QStringLiteral("beep")});
 }
 
-// A hand edit that damages the root's end line must cost no setting: the
-// file is refused and kept as it is, and the radio gets the shown values.
-TEST_F(CwDefaults, ADamagedRootEndChangesNoSetting)
+// A hand edit or a paste that leaves one damaged line must cost no
+// setting: the file is refused and kept as it is, and the radio gets the
+// shown values.
+TEST_F(CwDefaults, ADamagedLineChangesNoSetting)
 {
     const QByteArray end = "\n</dict>\n</plist>\n";
-    for (const char *damaged : {"</dict >", "</dict>x"}) {
-        SCOPED_TRACE(damaged);
+    auto rootEnd = [&](const QByteArray &line) {
+        return [=](QByteArray text) { return text.chopped(end.size()) + "\n" + line + "\n</plist>\n"; };
+    };
+    auto halfway = [](const QByteArray &line) {
+        return [=](const QByteArray &text) {
+            QList<QByteArray> lines = text.split('\n');
+            lines.insert(lines.size() / 2, line);
+            return lines.join('\n');
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<QByteArray(const QByteArray &)> damage;
+    } cases[] = {
+        {"the root's end with a blank inside", rootEnd("</dict >")},
+        {"the root's end with text behind it", rootEnd("</dict>x")},
+        {"a root end halfway", halfway("</dict>")},
+        {"an indented root end halfway", halfway("\t</dict>")},
+    };
+    changeEverything();
+    pop("PopTwin")->setCurrentIndex(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         QFile::remove(PreferencesFile());
-        pop("PopTwin")->setCurrentIndex(1);
         click("PushSave4");
-        QByteArray text = fileBytes();
-        ASSERT_TRUE(text.endsWith(end));
-        ASSERT_TRUE(text.contains("<key>RYTwin</key>\n\t<integer>1</integer>" + end));
-        text.chop(end.size());
-        text += "\n" + QByteArray(damaged) + "\n</plist>\n";
+        const QByteArray saved = fileBytes();
+        ASSERT_TRUE(saved.endsWith(end));
+        ASSERT_TRUE(saved.contains("<key>RYTwin</key>\n\t<integer>1</integer>" + end));
+        const QByteArray text = c.damage(saved);
+        ASSERT_NE(text, saved);
         writeFile(text);
         const QStringList shown = snapshot();
         ui.events.clear();
