@@ -119,6 +119,9 @@ TEST_F(SettingsDocument, ShownBankIsStoredAsShownAndKeptInItsList)
     other.SetColumnCount(20);
     GetListbox(*doc.root(), other, false);
     EXPECT_EQ(other.Cell(0, 1), QStringLiteral("b3r0c1"));
+    // Channel 99 is the bank's own; C2, the last shared row, the shown copy.
+    EXPECT_EQ(other.Cell(98, 1), QStringLiteral("b3r98c1"));
+    EXPECT_EQ(other.Cell(106, 1), QStringLiteral("shown106"));
 }
 
 // Entries of other owners stay; one of ours stored with another type keeps
