@@ -30,6 +30,19 @@ protected:
         EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
         return describe(doc.root());
     }
+
+    // The file is no property list to the reader: nothing is loaded, and a
+    // save leaves the file as it was.
+    void expectRefusedAndKept(const QString &file)
+    {
+        const QByteArray before = bytes(file);
+        plist doc(file);
+        EXPECT_TRUE(doc.error());
+        EXPECT_EQ(doc.errorMessage(), "Not a plist file");
+        EXPECT_EQ(doc.root()->count(), 0);
+        doc.Save();
+        EXPECT_EQ(bytes(file), before);
+    }
 };
 
 TEST_F(PlistReader, ElementForms)
@@ -141,14 +154,7 @@ TEST_F(PlistReader, LinesWithoutAPlaceAreRefused)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = writeLines("bad.plist", document(c.body));
-        const QByteArray before = bytes(file);
-        plist doc(file);
-        EXPECT_TRUE(doc.error());
-        EXPECT_EQ(doc.errorMessage(), "Not a plist file");
-        EXPECT_EQ(doc.root()->count(), 0);
-        doc.Save();
-        EXPECT_EQ(bytes(file), before);
+        expectRefusedAndKept(writeLines("bad.plist", document(c.body)));
     }
 }
 
@@ -245,14 +251,10 @@ TEST_F(PlistReader, FileEnds)
         if (c.finalEol)
             text += c.eol;
         const QString file = write("end.plist", text);
-        plist doc(file);
         if (c.refused) {
-            EXPECT_TRUE(doc.error());
-            EXPECT_EQ(doc.errorMessage(), "Not a plist file");
-            EXPECT_EQ(describe(doc.root()), "");
-            doc.Save();
-            EXPECT_EQ(bytes(file), text);
+            expectRefusedAndKept(file);
         } else {
+            plist doc(file);
             EXPECT_FALSE(doc.error()) << doc.errorMessage().toStdString();
             EXPECT_EQ(describe(doc.root()), tree);
         }
@@ -308,13 +310,7 @@ TEST_F(PlistReader, DeepNestingIsRefusedAndTheFileKept)
     QByteArray text = header().join('\n').toUtf8() + '\n';
     for (int i = 0; i < 200000; ++i)
         text += "<key>k</key>\n<dict>\n";
-    const QString file = write("deeper.plist", text);
-    plist doc(file);
-    EXPECT_TRUE(doc.error());
-    EXPECT_EQ(doc.errorMessage(), "Not a plist file");
-    EXPECT_EQ(doc.root()->count(), 0);
-    doc.Save();
-    EXPECT_EQ(bytes(file), text);
+    expectRefusedAndKept(write("deeper.plist", text));
 }
 
 } // namespace
