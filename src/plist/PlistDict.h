@@ -121,11 +121,12 @@ public:
     static QString BracketsToCode(const QString &text);
     static QString CodeToBrackets(const QString &text);
     static QString StripAll(const QString &text);
-    // Reads this node's entries up to its closing line. False when the
-    // nesting went deeper than the reader takes (see kMaxDepth), or when
-    // the stream ended before this node's closing line (a file cut short,
-    // or its closing line damaged); the stream is then left where that
-    // happened.
+    // Reads this node's entries up to its closing line, exactly as written.
+    // False when a line has no place where it stands (a stray end tag, a
+    // key without its value, text between entries), when the nesting went
+    // deeper than the reader takes (see kMaxDepth), or when the stream ended
+    // before this node's closing line (a file cut short); the stream is then
+    // left where that happened.
     bool Load(PlistLineReader *stream, const QString &name, bool isArray, plistDict *parent,
               plist *rootClass, bool readIt);
     static constexpr int kMaxDepth = 512;

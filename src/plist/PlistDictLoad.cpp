@@ -8,7 +8,8 @@
 // rather than by recursion.
 #include "plist/PlistDict.h"
 #include "plist/PlistLineReader.h"
-#include "platform/SameText.h"
+
+#include <algorithm>
 
 namespace velk {
 
@@ -22,7 +23,8 @@ bool isNameChar(QChar c)
         || c == QLatin1Char('-');
 }
 
-bool same(QStringView a, QLatin1String b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// The system's text comparison: letter case ignored.
+bool same(QStringView a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Base64 text, padded with "=" only at its end.
 bool isBase64(QStringView text)
@@ -96,8 +98,9 @@ private:
         if (!stack_.empty() && stack_.back().open) {
             if (!continueValue(line, &at))
                 return false;
-        } else if (!line.isEmpty() && line.front() != QLatin1Char('<')) {
-            // Leading blanks keep a line from being an element.
+        } else if (!stack_.empty() && !line.isEmpty() && line.front() != QLatin1Char('<')) {
+            // Leading blanks keep a line from being an element; behind the
+            // root they may stand before "</plist>".
             return std::all_of(line.begin(), line.end(), isBlank);
         }
         while (!documentEnded_) {
@@ -153,22 +156,21 @@ private:
             return false;
         if (t.end)
             return close(t.name);
-        if (same(t.name, QLatin1String("key"))) {
-            if (t.empty)
-                return false;
+        if (same(t.name, "key")) {
+            // Keys are written as they are, "<" and all: a key ends at its
+            // end tag.
             const qsizetype start = *at;
-            const qsizetype stop = line.indexOf(QLatin1Char('<'), start);
-            if (stop < 0)
+            const qsizetype stop = line.indexOf(QLatin1String("</key>"), start, Qt::CaseInsensitive);
+            if (t.empty || stop < 0)
                 return false;
-            *at = stop;
-            return endTag(line, at, t.name) && key(line.sliced(start, stop - start).toString());
+            *at = stop + 6;
+            return key(line.sliced(start, stop - start).toString());
         }
-        if (same(t.name, QLatin1String("plist")))
+        if (same(t.name, "plist"))
             return false;
-        const bool container = same(t.name, QLatin1String("dict")) || same(t.name, QLatin1String("array"));
-        if (!container && t.empty && (same(t.name, QLatin1String("true")) || same(t.name, QLatin1String("false"))))
+        if (t.empty && (same(t.name, "true") || same(t.name, "false")))
             return value(QStringLiteral("boolean"), t.name.toString().toLower());
-        if (container)
+        if (same(t.name, "dict") || same(t.name, "array"))
             return openContainer(t.name.toString(), t.empty);
         if (t.empty)
             return value(t.name.toString(), QString());
@@ -181,7 +183,8 @@ private:
             Frame &f = stack_.back();
             f.open = true;
             f.type = t.name.toString();
-            typeScalar(f, f.type);
+            // Its text comes with its end tag.
+            f.node->storeScalar(f.key, f.type, QString());
             f.gathered.clear();
             addPiece(f, line.sliced(start));
             *at = line.size();
@@ -189,7 +192,7 @@ private:
         }
         *at = stop;
         const QString text = line.sliced(start, stop - start).toString();
-        if (!endTag(line, at, t.name) || (same(t.name, QLatin1String("data")) && !isBase64(text)))
+        if (!endTag(line, at, t.name) || (same(t.name, "data") && !isBase64(text)))
             return false;
         return value(t.name.toString(), CodeToBrackets(text));
     }
@@ -242,7 +245,7 @@ private:
         node->values_.remove(f.key);
         node->dropChild(f.key);
         node->storeType(f.key, type);
-        plistDict *child = node->makeChild(f.key, SameText(type, "array"));
+        plistDict *child = node->makeChild(f.key, same(type, "array"));
         if (empty)
             return true;
         if (int(stack_.size()) >= kMaxDepth)
@@ -256,12 +259,14 @@ private:
     bool close(QStringView name)
     {
         if (stack_.empty()) {
-            documentEnded_ = same(name, QLatin1String("plist"));
-            return documentEnded_;
+            if (!same(name, "plist"))
+                return false;
+            documentEnded_ = true;
+            return true;
         }
         const Frame &f = stack_.back();
-        const bool closes = f.node->isArray_ ? same(name, QLatin1String("array"))
-                                             : same(name, QLatin1String("dict")) && !f.keyWaiting;
+        const bool closes = f.node->isArray_ ? same(name, "array")
+                                             : same(name, "dict") && !f.keyWaiting;
         if (closes)
             stack_.pop_back();
         return closes;
@@ -284,9 +289,10 @@ private:
         if (stop > 0)
             addPiece(f, line.first(stop));
         else if (f.gathered == QLatin1String("\r"))
+            // An opening tag and its end tag, each alone on its line.
             f.gathered.clear();
         f.open = false;
-        if (SameText(f.type, "data") && !isBase64(f.gathered))
+        if (same(f.type, "data") && !isBase64(f.gathered))
             return false;
         f.node->values_.insert(f.key, CodeToBrackets(f.gathered));
         f.gathered.clear();
@@ -298,18 +304,8 @@ private:
     static void addPiece(Frame &f, QStringView piece)
     {
         f.gathered += piece;
-        if (!SameText(f.type, "data"))
+        if (!same(f.type, "data"))
             f.gathered += QLatin1Char('\r');
-    }
-
-    static void typeScalar(Frame &f, const QString &type)
-    {
-        plistDict *node = f.node;
-        if (IsContainerType(node->types_.value(f.key)))
-            node->dropChild(f.key);
-        node->storeType(f.key, type);
-        if (!node->values_.contains(f.key))
-            node->values_.insert(f.key, QString());
     }
 
     PlistLineReader *stream_;
