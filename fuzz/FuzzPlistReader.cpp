@@ -1,15 +1,16 @@
 // Feeds any bytes to the line reader as the body of a document and checks
 // the tree it builds: every scalar entry has a value text, every container
 // entry exactly one child and no value text, array elements are keyed by
-// decimal indexes in ascending order. Then writes, dumps, searches and reads
-// the written text again, none of which may fail.
+// decimal indexes in ascending order. Then writes and dumps it; what the
+// writer makes of a tree read whole must read whole again.
 //
 // Input that begins with kDamage takes five choice bytes and a body: the
 // tree the body reads as is written as the program writes a file, one line
 // of that file is deleted, doubled, or a stray line (one of the usual
 // strays, or a line of the file itself) is put in, and the damaged file
-// must be refused or read as the whole file was, unless it is another
-// whole property list.
+// must be refused or read as the whole file was. A damage that leaves
+// another whole property list must be read as an XML reader reads it,
+// where the two read the whole file alike.
 
 #include "plist/Plist.h"
 #include "plist/PlistLineReader.h"
@@ -72,12 +73,15 @@ void checkTree(velk::plistDict *node)
     }
 }
 
-QString written(velk::plistDict &root)
+// The root's entries as the writer lays them out, and as the dump does.
+QString written(velk::plistDict &root, bool dump)
 {
     QString text;
     velk::PlistLineSink sink(&text, QStringLiteral("\n"));
-    root.Write(sink, 1);
-    root.Dump(sink, 1);
+    if (dump)
+        root.Dump(sink, 1);
+    else
+        root.Write(sink, 1);
     return text;
 }
 
@@ -108,8 +112,7 @@ void damageOne(const uint8_t *choice, const QByteArray &body)
     velk::PlistLineSink sink(&text, QStringLiteral("\n"));
     for (const QString &line : velk::plist::StandardHeaders())
         sink.line(line);
-    base.Write(sink, 1);
-    sink.line(QStringLiteral("</dict>"));
+    sink.line(written(base, false) + QStringLiteral("</dict>"));
     sink.line(QStringLiteral("</plist>"));
     // A text read over several lines holds CRs, which end a line as LF does.
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -135,10 +138,12 @@ void damageOne(const uint8_t *choice, const QByteArray &body)
     else
         lines.insert(at, strays[number(3) % strays.size()]);
     const QByteArray damaged = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (velk::test::IsAnotherWholeFile(velk::test::GrammarTree(damaged), grammar))
-        return;
+    const std::optional<QString> other = velk::test::GrammarTree(damaged);
     const std::optional<QString> got = readFile(damaged);
-    check(!got || *got == *tree);
+    if (velk::test::IsAnotherWholeFile(other, grammar))
+        check(!got || *tree != *grammar || *got == *other);
+    else
+        check(!got || *got == *tree);
 }
 
 } // namespace
@@ -151,13 +156,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     velk::PlistLineReader reader(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     velk::plistDict root;
-    root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
+    const bool whole = root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
     checkTree(&root);
 
-    const QString text = written(root);
+    (void)written(root, true);
+    // What the writer makes of a tree read whole reads whole again.
+    QString text = written(root, false);
+    if (whole)
+        text += QStringLiteral("</dict>\n");
     velk::PlistLineReader again(text.toUtf8());
     velk::plistDict second;
-    second.Load(&again, QStringLiteral("root"), false, nullptr, nullptr, true);
+    check(second.Load(&again, QStringLiteral("root"), false, nullptr, nullptr, true) || !whole);
     checkTree(&second);
     (void)second.AbsolutePath();
     return 0;

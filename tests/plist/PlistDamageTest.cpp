@@ -56,14 +56,22 @@ protected:
         }
         return bytes(file);
     }
+
+    // The forms editors, other systems and the converter give a whole file.
+    void wholeFormsRead(const QByteArray &text);
 };
 
 TEST_F(PlistDamage, WholeFormsReadAsWritten)
 {
-    const QByteArray text = bytes(golden("everything.plist"));
+    for (const QByteArray &text : {bytes(golden("everything.plist")), settingsFile()})
+        wholeFormsRead(text);
+}
+
+void PlistDamage::wholeFormsRead(const QByteArray &text)
+{
     const std::optional<QString> tree = read(text);
     ASSERT_TRUE(tree);
-    ASSERT_TRUE(tree->contains("Rows:array[0:array[0:string=1;1:string=A]"));
+    SCOPED_TRACE(tree->left(40).toStdString());
     auto replaced = [&](const char *pattern, const char *with) {
         return QString::fromUtf8(text).replace(QRegularExpression(QLatin1String(pattern)), QLatin1String(with)).toUtf8();
     };
@@ -105,18 +113,23 @@ TEST_F(PlistDamage, WholeFormsReadAsWritten)
 
 // Files in the program's written form, each line deleted, doubled, or a
 // stray line put in before it. A damage that leaves another whole property
-// list (a doubled element of a row, text put into a value) is another file;
+// list (a doubled element of a row, text put into a value) is another file,
+// read as an XML reader reads it where the two read the whole file alike;
 // every other must be refused or read as the whole file.
 TEST_F(PlistDamage, NoSingleLineDamageIsReadAsAnotherTree)
 {
+    // Where text runs over several lines, the two readers' trees differ
+    // (CRs here, line ends there), so only the other files are compared.
     const struct {
         const char *what;
         QByteArray text;
+        bool alike;
     } bases[] = {
-        {"every element form", bytes(golden("everything.plist"))},
-        {"one key", bytes(golden("ticks.plist"))},
-        {"settings", settingsFile()},
+        {"every element form", bytes(golden("everything.plist")), true},
+        {"one key", bytes(golden("ticks.plist")), true},
+        {"settings", settingsFile(), false},
     };
+    int others = 0;
     for (const auto &base : bases) {
         SCOPED_TRACE(base.what);
         const std::optional<QString> tree = read(base.text);
@@ -125,23 +138,30 @@ TEST_F(PlistDamage, NoSingleLineDamageIsReadAsAnotherTree)
         ASSERT_TRUE(grammar);
         QStringList lines = QString::fromUtf8(base.text).split(QLatin1Char('\n'));
         ASSERT_EQ(lines.takeLast(), QString());
+        EXPECT_EQ(*tree == *grammar, base.alike);
         int refused = 0;
         int same = 0;
         for (const LineDamage &damage : SingleLineDamages(lines, StrayLines())) {
             const QByteArray damaged = (damage.lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-            if (IsAnotherWholeFile(GrammarTree(damaged), grammar))
-                continue;
+            const std::optional<QString> other = GrammarTree(damaged);
             const std::optional<QString> got = read(damaged);
-            if (!got)
+            if (IsAnotherWholeFile(other, grammar)) {
+                if (base.alike && got) {
+                    ++others;
+                    EXPECT_EQ(*got, *other) << damage.what.toStdString();
+                }
+            } else if (!got) {
                 ++refused;
-            else if (*got == *tree)
+            } else if (*got == *tree) {
                 ++same;
-            else
+            } else {
                 ADD_FAILURE() << damage.what.toStdString() << " reads as " << got->toStdString();
+            }
         }
         EXPECT_GT(refused, 0);
         EXPECT_GT(same, 0);
     }
+    EXPECT_GT(others, 0);
 }
 
 } // namespace
