@@ -215,10 +215,14 @@ TEST_F(CwDefaults, ADamagedLineChangesNoSetting)
     auto rootEnd = [&](const QByteArray &line) {
         return [=](QByteArray text) { return text.chopped(end.size()) + "\n" + line + "\n</plist>\n"; };
     };
+    // Before the first entry of the file's second half.
     auto halfway = [](const QByteArray &line) {
         return [=](const QByteArray &text) {
             QList<QByteArray> lines = text.split('\n');
-            lines.insert(lines.size() / 2, line);
+            qsizetype at = lines.size() / 2;
+            while (at < lines.size() && !lines[at].startsWith("\t<key>"))
+                ++at;
+            lines.insert(at, line);
             return lines.join('\n');
         };
     };
