@@ -23,7 +23,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -33,44 +32,13 @@ void check(bool ok)
         __builtin_trap();
 }
 
-// An element's key is its index in plain decimal digits; -1 for any other
-// key, which no array may hold.
-qint64 elementIndex(const QString &key)
+// The tree as text; a tree that breaks the node's rules is a fault.
+QString checkedTree(velk::plistDict *node)
 {
-    if (key.isEmpty() || key.size() > 18)
-        return -1;
-    for (const QChar c : key) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-    }
-    return key.toLongLong();
-}
-
-void checkTree(velk::plistDict *node)
-{
-    // Walks with an explicit list so that the check itself is not recursive.
-    std::vector<velk::plistDict *> pending{node};
-    while (!pending.empty()) {
-        velk::plistDict *n = pending.back();
-        pending.pop_back();
-        int containers = 0;
-        qint64 previous = -1;
-        for (int i = 0; i < n->count(); ++i) {
-            const QString key = n->keyAt(i);
-            const bool container = velk::plistDict::IsContainerType(n->GetType(key));
-            check(n->hasValue(key) != container);
-            if (n->isArray()) {
-                const qint64 index = elementIndex(key);
-                check(index > previous);
-                previous = index;
-            }
-            if (container) {
-                ++containers;
-                pending.push_back(n->child(key));
-            }
-        }
-        check(containers == n->childCount());
-    }
+    QStringList faults;
+    const QString tree = velk::test::TreeText(node, &faults);
+    check(faults.isEmpty());
+    return tree;
 }
 
 // The root's entries as the writer lays them out, and as the dump does.
@@ -98,8 +66,7 @@ std::optional<QString> readFile(const QByteArray &text)
     velk::plist doc(path);
     if (doc.error())
         return std::nullopt;
-    checkTree(doc.root());
-    return velk::test::TreeText(doc.root());
+    return checkedTree(doc.root());
 }
 
 void damageOne(const uint8_t *choice, const QByteArray &body)
@@ -157,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     velk::PlistLineReader reader(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     velk::plistDict root;
     const bool whole = root.Load(&reader, QStringLiteral("root"), false, nullptr, nullptr, true);
-    checkTree(&root);
+    (void)checkedTree(&root);
 
     (void)written(root, true);
     // What the writer makes of a tree read whole reads whole again.
@@ -167,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     velk::PlistLineReader again(text.toUtf8());
     velk::plistDict second;
     check(second.Load(&again, QStringLiteral("root"), false, nullptr, nullptr, true) || !whole);
-    checkTree(&second);
+    (void)checkedTree(&second);
     (void)second.AbsolutePath();
     return 0;
 }

@@ -15,6 +15,7 @@ QString TreeText(plistDict *node, QStringList *faults)
     };
     QStringList parts;
     qint64 previous = -1;
+    int containers = 0;
     for (int i = 0; i < node->count(); ++i) {
         const QString key = node->keyAt(i);
         if (node->isArray()) {
@@ -28,6 +29,7 @@ QString TreeText(plistDict *node, QStringList *faults)
         const QString type = node->GetType(key);
         const bool dict = type.compare(QLatin1String("dict"), Qt::CaseInsensitive) == 0;
         if (dict || type.compare(QLatin1String("array"), Qt::CaseInsensitive) == 0) {
+            ++containers;
             if (node->hasValue(key))
                 fault(QLatin1String("container with a value: ") + key);
             const QString inner = TreeText(node->child(key), faults);
@@ -39,6 +41,8 @@ QString TreeText(plistDict *node, QStringList *faults)
             parts << key + QLatin1Char(':') + type + QLatin1Char('=') + node->valueText(key);
         }
     }
+    if (containers != node->childCount())
+        fault(QStringLiteral("%1 children for %2 containers").arg(node->childCount()).arg(containers));
     return parts.join(QLatin1Char(';'));
 }
 

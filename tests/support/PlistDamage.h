@@ -20,8 +20,9 @@ namespace velk::test {
 // A tree as "key:type=value" entries joined by ";", a dictionary's in
 // braces and an array's in brackets. An array's keys are shown, so a gap
 // or two elements under one index show too. What the tree breaks of the
-// node's rules (a scalar without a value text, a container with one, an
-// element key that is no ascending decimal index) goes to faults.
+// node's rules (a scalar without a value text, a container with one or
+// without its one child, an element key that is no ascending decimal
+// index) goes to faults.
 QString TreeText(plistDict *node, QStringList *faults = nullptr);
 
 // The tree an XML reader sees in a file, in TreeText's notation, or
