@@ -119,8 +119,10 @@ TEST_F(SettingsDocument, ShownBankIsStoredAsShownAndKeptInItsList)
     other.SetColumnCount(20);
     GetListbox(*doc.root(), other, false);
     EXPECT_EQ(other.Cell(0, 1), QStringLiteral("b3r0c1"));
-    // Channel 99 is the bank's own; C2, the last shared row, the shown copy.
+    // Channel 99 is the bank's own; the shared rows, from the lower scan
+    // edge to C2, the shown copy.
     EXPECT_EQ(other.Cell(98, 1), QStringLiteral("b3r98c1"));
+    EXPECT_EQ(other.Cell(99, 1), QStringLiteral("shown99"));
     EXPECT_EQ(other.Cell(106, 1), QStringLiteral("shown106"));
 }
 
