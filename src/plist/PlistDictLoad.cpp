@@ -4,8 +4,10 @@
 // at all: a line with no place where it stands (an end tag that closes
 // nothing, a key with no value, a value with no key, text between entries)
 // fails the whole read, since reading on would give another tree than the
-// one written. Nested containers are read with an explicit stack of frames
-// rather than by recursion.
+// one written. What follows the document's end tag is not read, but
+// another document end tag in it means the first was pasted in from
+// another file, so the file is refused too. Nested containers are read
+// with an explicit stack of frames rather than by recursion.
 #include "plist/PlistDict.h"
 #include "plist/PlistLineReader.h"
 
@@ -57,9 +59,9 @@ public:
     explicit Reader(PlistLineReader *stream) : stream_(stream) {}
 
     // False when a line has no place where it stands, when the nesting went
-    // too deep, or when the stream ended before the top node's end tag (a
-    // file cut short is no shorter document). Whatever follows the
-    // document's own end tag is not read.
+    // too deep, when the stream ended before the top node's end tag (a file
+    // cut short is no shorter document), or when another document end
+    // follows the document's own.
     bool run(plistDict *top)
     {
         push(top);
@@ -67,7 +69,7 @@ public:
             if (!readLine(StripAll(stream_->readLine())))
                 return false;
         }
-        return stack_.empty();
+        return stack_.empty() && !anotherDocumentEnd();
     }
 
 private:
@@ -111,7 +113,22 @@ private:
             if (!element(line, &at))
                 return false;
         }
+        afterEnd_ = line.sliced(at).toString();
         return true;
+    }
+
+    // A document end tag, in any letter case, anywhere behind the one that
+    // ended the document: the rest of the line and every later line.
+    bool anotherDocumentEnd()
+    {
+        const QLatin1String end("</plist>");
+        if (afterEnd_.contains(end, Qt::CaseInsensitive))
+            return true;
+        while (!stream_->atEnd()) {
+            if (stream_->readLine().contains(end, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
     }
 
     // "<", an optional "/", a name, an optional "/" and ">".
@@ -311,6 +328,8 @@ private:
     PlistLineReader *stream_;
     std::vector<Frame> stack_;
     bool documentEnded_ = false;
+    // What stands behind the document's end tag on its line.
+    QString afterEnd_;
 };
 
 QString plistDict::StripAll(const QString &text)

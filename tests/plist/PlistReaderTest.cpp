@@ -221,6 +221,8 @@ TEST_F(PlistReader, FileEnds)
         return out;
     };
     const QStringList ends = {"</dict>", "</plist>"};
+    // Another file's end pasted in before line at, the rest and its own end below.
+    auto pasted = [&](int line, const QStringList &end) { return entries.mid(0, line) + end + entries.mid(line) + ends; };
     const struct {
         const char *what;
         QStringList body;
@@ -239,7 +241,16 @@ TEST_F(PlistReader, FileEnds)
         {"no final line end", entries + QStringList{"</dict>\t"}, "\n", false, false},
         {"blank lines after the end", entries + QStringList{"</dict> ", "</plist> ", "", " \t", "\t"}, "\n", true, false},
         {"the document's end indented with blanks", entries + QStringList{"</dict>", "  </plist>"}, "\n", true, false},
+        {"text after the end", entries + ends + QStringList{"<key>x</key>", "</dict>", "</plis>", "plain text"}, "\n", true,
+         false},
         {"a stray end tag between entries", inserted(11, "\t</data >") + ends, "\n", true, true},
+        {"another file's end pasted halfway", pasted(7, ends), "\n", true, true},
+        {"another file's end on one line pasted halfway", pasted(7, {"</dict></plist>"}), "\n", true, true},
+        {"another file's end pasted before the last entry", pasted(11, ends), "\r\n", true, true},
+        {"a second document end in capitals", entries + ends + QStringList{"</PLIST>"}, "\n", true, true},
+        {"a second document end behind text", entries + ends + QStringList{"text </Plist> text"}, "\n", false, true},
+        {"a second document end on the same line", entries + QStringList{"</dict></plist></plist>"}, "\n", true, true},
+        {"two files one after the other", entries + ends + header() + entries + ends, "\n", true, true},
         {"plist end without the root's end", entries + QStringList{"</plist>", ""}, "\n", true, true},
         {"root end with a blank inside", entries + QStringList{"</dict >", "</plist>"}, "\n", true, true},
         {"root end with text behind it", entries + QStringList{"</dict>x", "</plist>"}, "\n", true, true},
