@@ -7,10 +7,10 @@
 // Input that begins with kDamage takes five choice bytes and a body: the
 // tree the body reads as is written as the program writes a file, one line
 // of that file is deleted, doubled, or a stray line (one of the usual
-// strays, or a line of the file itself) is put in, and the damaged file
-// must be refused or read as the whole file was. A damage that leaves
-// another whole property list must be read as an XML reader reads it,
-// where the two read the whole file alike.
+// strays, another file's end, or a line of the file itself) is put in,
+// and the damaged file must be refused or read as the whole file was. A
+// damage that leaves another whole property list must be read as an XML
+// reader reads it, where the two read the whole file alike.
 
 #include "plist/Plist.h"
 #include "plist/PlistLineReader.h"
@@ -103,7 +103,7 @@ void damageOne(const uint8_t *choice, const QByteArray &body)
     else if (kind == 1)
         lines.insert(at, lines[at]);
     else
-        lines.insert(at, strays[number(3) % strays.size()]);
+        velk::test::PutIn(&lines, at, strays[number(3) % strays.size()]);
     const QByteArray damaged = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     const std::optional<QString> other = velk::test::GrammarTree(damaged);
     const std::optional<QString> got = readFile(damaged);

@@ -112,7 +112,7 @@ void PlistDamage::wholeFormsRead(const QByteArray &text)
 }
 
 // Files in the program's written form, each line deleted, doubled, or a
-// stray line put in before it. A damage that leaves another whole property
+// stray line or another file's end put in before it. A damage that leaves another whole property
 // list (a doubled element of a row, text put into a value) is another file,
 // read as an XML reader reads it where the two read the whole file alike;
 // every other must be refused or read as the whole file.

@@ -51,7 +51,7 @@ namespace {
 // A plain XML reading of a property list, with no line rules of its own.
 class Grammar {
 public:
-    explicit Grammar(const QByteArray &text) : xml_(text) { xml_.setNamespaceProcessing(false); }
+    explicit Grammar(const QByteArray &text) : text_(text), xml_(text) { xml_.setNamespaceProcessing(false); }
 
     std::optional<QString> tree()
     {
@@ -62,12 +62,19 @@ public:
         if (!root)
             return std::nullopt;
         // Behind the root: blanks and the plist end tag, or the file's end.
+        // Behind that, text is not read unless it holds another plist end
+        // tag: then the first was pasted in, and the file is no property
+        // list.
         for (;;) {
             const auto token = xml_.readNext();
             if (xml_.hasError())
                 return xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError ? root : std::nullopt;
-            if (token == QXmlStreamReader::EndElement)
+            if (token == QXmlStreamReader::EndElement) {
+                const QString rest = QString::fromUtf8(text_).mid(xml_.characterOffset());
+                if (rest.contains(QLatin1String("</plist>"), Qt::CaseInsensitive))
+                    return std::nullopt;
                 return root;
+            }
             if (!ignorable(token))
                 return std::nullopt;
         }
@@ -173,6 +180,7 @@ private:
         return name + QLatin1Char('=') + text;
     }
 
+    QByteArray text_;
     QXmlStreamReader xml_;
     int depth_ = 0;
 };
@@ -188,7 +196,15 @@ QStringList StrayLines()
             QStringLiteral("\t</key>"),        QStringLiteral("\t<key>Q</key>"),  QStringLiteral("\t<string>abc"),
             QStringLiteral("</array>"),        QStringLiteral("</plist>"),        QStringLiteral("plain text"),
             QString(),                         QStringLiteral("\t<true/>"),       QStringLiteral("\t<string>x</string>"),
-            QStringLiteral("\t<dict>"),        QStringLiteral("\t<array/>"),      QStringLiteral("\tSGVsbG8=")};
+            QStringLiteral("\t<dict>"),        QStringLiteral("\t<array/>"),      QStringLiteral("\tSGVsbG8="),
+            QStringLiteral("</dict></plist>"), QStringLiteral("</dict>\n</plist>")};
+}
+
+void PutIn(QStringList *lines, qsizetype at, const QString &stray)
+{
+    const QStringList pasted = stray.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < pasted.size(); ++i)
+        lines->insert(at + i, pasted[i]);
 }
 
 std::vector<LineDamage> SingleLineDamages(const QStringList &lines, const QStringList &strays)
@@ -205,7 +221,7 @@ std::vector<LineDamage> SingleLineDamages(const QStringList &lines, const QStrin
     for (qsizetype i = 0; i <= lines.size(); ++i) {
         for (const QString &stray : strays) {
             QStringList put = lines;
-            put.insert(i, stray);
+            PutIn(&put, i, stray);
             out.push_back({QStringLiteral("\"%1\" put in before line %2").arg(stray).arg(i + 1), put});
         }
     }

@@ -29,7 +29,8 @@ QString TreeText(plistDict *node, QStringList *faults = nullptr);
 // nothing when the file is no property list: no plist element holding one
 // dictionary, a key outside a dictionary, keys and values that do not
 // alternate, text between entries. Whatever follows the plist element, or
-// the root dictionary when the file ends there, is not read.
+// the root dictionary when the file ends there, is not read, unless it
+// holds another plist end tag: then the file is none.
 std::optional<QString> GrammarTree(const QByteArray &text);
 
 struct LineDamage {
@@ -37,8 +38,13 @@ struct LineDamage {
     QStringList lines;
 };
 
-// A few lines a paste or a slip of the hand leaves in a file.
+// A few lines a paste or a slip of the hand leaves in a file. A stray of
+// several lines, split at "\n", is pasted in as a whole: the end of another
+// file.
 QStringList StrayLines();
+
+// Puts a stray in before line at.
+void PutIn(QStringList *lines, qsizetype at, const QString &stray);
 
 // Every file that deleting one line, doubling one, or putting one of the
 // strays in at any place makes of the given lines.
