@@ -234,6 +234,8 @@ TEST_F(CwDefaults, ADamagedLineChangesNoSetting)
         {"the root's end with text behind it", rootEnd("</dict>x")},
         {"a root end halfway", halfway("</dict>")},
         {"an indented root end halfway", halfway("\t</dict>")},
+        {"another file's end pasted halfway", halfway("</dict>\n</plist>")},
+        {"another file's end on one line pasted halfway", halfway("</dict></plist>")},
     };
     changeEverything();
     pop("PopTwin")->setCurrentIndex(1);
