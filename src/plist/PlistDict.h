@@ -124,9 +124,10 @@ public:
     // Reads this node's entries up to its closing line, exactly as written.
     // False when a line has no place where it stands (a stray end tag, a
     // key without its value, text between entries), when the nesting went
-    // deeper than the reader takes (see kMaxDepth), or when the stream ended
-    // before this node's closing line (a file cut short); the stream is then
-    // left where that happened.
+    // deeper than the reader takes (see kMaxDepth), when the stream ended
+    // before this node's closing line (a file cut short), or when another
+    // </plist> follows the document's end (another file's end pasted in);
+    // the stream is then left where that happened.
     bool Load(PlistLineReader *stream, const QString &name, bool isArray, plistDict *parent,
               plist *rootClass, bool readIt);
     static constexpr int kMaxDepth = 512;
