@@ -10,6 +10,7 @@
 // with an explicit stack of frames rather than by recursion.
 #include "plist/PlistDict.h"
 #include "plist/PlistLineReader.h"
+#include "platform/SameText.h"
 
 #include <algorithm>
 
@@ -24,9 +25,6 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':') || c == QLatin1Char('.')
         || c == QLatin1Char('-');
 }
-
-// The system's text comparison: letter case ignored.
-bool same(QStringView a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Base64 text, padded with "=" only at its end.
 bool isBase64(QStringView text)
@@ -69,7 +67,7 @@ public:
             if (!readLine(StripAll(stream_->readLine())))
                 return false;
         }
-        return stack_.empty() && !anotherDocumentEnd();
+        return stack_.empty() && !laterDocumentEnd();
     }
 
 private:
@@ -113,19 +111,20 @@ private:
             if (!element(line, &at))
                 return false;
         }
-        afterEnd_ = line.sliced(at).toString();
-        return true;
+        return !holdsDocumentEnd(line.sliced(at));
     }
 
-    // A document end tag, in any letter case, anywhere behind the one that
-    // ended the document: the rest of the line and every later line.
-    bool anotherDocumentEnd()
+    // A document end tag, in any letter case, anywhere in the text: behind
+    // the one that ended the document, it means that one was pasted in.
+    static bool holdsDocumentEnd(QStringView text)
     {
-        const QLatin1String end("</plist>");
-        if (afterEnd_.contains(end, Qt::CaseInsensitive))
-            return true;
+        return text.contains(QLatin1String("</plist>"), Qt::CaseInsensitive);
+    }
+
+    bool laterDocumentEnd()
+    {
         while (!stream_->atEnd()) {
-            if (stream_->readLine().contains(end, Qt::CaseInsensitive))
+            if (holdsDocumentEnd(stream_->readLine()))
                 return true;
         }
         return false;
@@ -163,7 +162,7 @@ private:
         Tag t;
         if (!tag(line, at, &t) || !t.end)
             return false;
-        return t.name.compare(name, Qt::CaseInsensitive) == 0;
+        return SameText(t.name, name);
     }
 
     bool element(QStringView line, qsizetype *at)
@@ -173,7 +172,7 @@ private:
             return false;
         if (t.end)
             return close(t.name);
-        if (same(t.name, "key")) {
+        if (SameText(t.name, "key")) {
             // Keys are written as they are, "<" and all: a key ends at its
             // end tag.
             const qsizetype start = *at;
@@ -183,11 +182,11 @@ private:
             *at = stop + 6;
             return key(line.sliced(start, stop - start).toString());
         }
-        if (same(t.name, "plist"))
+        if (SameText(t.name, "plist"))
             return false;
-        if (t.empty && (same(t.name, "true") || same(t.name, "false")))
+        if (t.empty && (SameText(t.name, "true") || SameText(t.name, "false")))
             return value(QStringLiteral("boolean"), t.name.toString().toLower());
-        if (same(t.name, "dict") || same(t.name, "array"))
+        if (SameText(t.name, "dict") || SameText(t.name, "array"))
             return openContainer(t.name.toString(), t.empty);
         if (t.empty)
             return value(t.name.toString(), QString());
@@ -209,7 +208,7 @@ private:
         }
         *at = stop;
         const QString text = line.sliced(start, stop - start).toString();
-        if (!endTag(line, at, t.name) || (same(t.name, "data") && !isBase64(text)))
+        if (!endTag(line, at, t.name) || (SameText(t.name, "data") && !isBase64(text)))
             return false;
         return value(t.name.toString(), CodeToBrackets(text));
     }
@@ -262,7 +261,7 @@ private:
         node->values_.remove(f.key);
         node->dropChild(f.key);
         node->storeType(f.key, type);
-        plistDict *child = node->makeChild(f.key, same(type, "array"));
+        plistDict *child = node->makeChild(f.key, SameText(type, "array"));
         if (empty)
             return true;
         if (int(stack_.size()) >= kMaxDepth)
@@ -276,14 +275,12 @@ private:
     bool close(QStringView name)
     {
         if (stack_.empty()) {
-            if (!same(name, "plist"))
-                return false;
-            documentEnded_ = true;
-            return true;
+            documentEnded_ = SameText(name, "plist");
+            return documentEnded_;
         }
         const Frame &f = stack_.back();
-        const bool closes = f.node->isArray_ ? same(name, "array")
-                                             : same(name, "dict") && !f.keyWaiting;
+        const bool closes = f.node->isArray_ ? SameText(name, "array")
+                                             : SameText(name, "dict") && !f.keyWaiting;
         if (closes)
             stack_.pop_back();
         return closes;
@@ -309,7 +306,7 @@ private:
             // An opening tag and its end tag, each alone on its line.
             f.gathered.clear();
         f.open = false;
-        if (same(f.type, "data") && !isBase64(f.gathered))
+        if (SameText(f.type, "data") && !isBase64(f.gathered))
             return false;
         f.node->values_.insert(f.key, CodeToBrackets(f.gathered));
         f.gathered.clear();
@@ -321,15 +318,13 @@ private:
     static void addPiece(Frame &f, QStringView piece)
     {
         f.gathered += piece;
-        if (!same(f.type, "data"))
+        if (!SameText(f.type, "data"))
             f.gathered += QLatin1Char('\r');
     }
 
     PlistLineReader *stream_;
     std::vector<Frame> stack_;
     bool documentEnded_ = false;
-    // What stands behind the document's end tag on its line.
-    QString afterEnd_;
 };
 
 QString plistDict::StripAll(const QString &text)

@@ -168,7 +168,7 @@ bool plistDict::GetBoolean(const QString &key, bool fallback)
         SetError(true, QLatin1String("Type Mismatch: ") + key + QLatin1String(" is a ") + stored);
         return false;
     }
-    return SameText(values_.value(key), QLatin1String("true"));
+    return SameText(values_.value(key), "true");
 }
 
 QDateTime plistDict::GetDate(const QString &key)
