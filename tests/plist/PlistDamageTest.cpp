@@ -112,10 +112,11 @@ void PlistDamage::wholeFormsRead(const QByteArray &text)
 }
 
 // Files in the program's written form, each line deleted, doubled, or a
-// stray line or another file's end put in before it. A damage that leaves another whole property
-// list (a doubled element of a row, text put into a value) is another file,
-// read as an XML reader reads it where the two read the whole file alike;
-// every other must be refused or read as the whole file.
+// stray line or another file's end put in before it. A damage that leaves
+// another whole property list (a doubled element of a row, text put into a
+// value) is another file, read as an XML reader reads it where the two read
+// the whole file alike; every other must be refused or read as the whole
+// file.
 TEST_F(PlistDamage, NoSingleLineDamageIsReadAsAnotherTree)
 {
     // Where text runs over several lines, the two readers' trees differ

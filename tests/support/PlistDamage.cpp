@@ -1,5 +1,6 @@
 #include "support/PlistDamage.h"
 
+#include "platform/SameText.h"
 #include "plist/PlistDict.h"
 
 #include <QHash>
@@ -27,8 +28,8 @@ QString TreeText(plistDict *node, QStringList *faults)
             previous = key.toLongLong();
         }
         const QString type = node->GetType(key);
-        const bool dict = type.compare(QLatin1String("dict"), Qt::CaseInsensitive) == 0;
-        if (dict || type.compare(QLatin1String("array"), Qt::CaseInsensitive) == 0) {
+        const bool dict = SameText(type, "dict");
+        if (plistDict::IsContainerType(type)) {
             ++containers;
             if (node->hasValue(key))
                 fault(QLatin1String("container with a value: ") + key);
@@ -202,9 +203,8 @@ QStringList StrayLines()
 
 void PutIn(QStringList *lines, qsizetype at, const QString &stray)
 {
-    const QStringList pasted = stray.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < pasted.size(); ++i)
-        lines->insert(at + i, pasted[i]);
+    for (const QString &line : stray.split(QLatin1Char('\n')))
+        lines->insert(at++, line);
 }
 
 std::vector<LineDamage> SingleLineDamages(const QStringList &lines, const QStringList &strays)
