@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 #include "platform/PlistConverter.h"
+#include "platform/SameText.h"
 #include "platform/WholeFile.h"
 #include "plist/PlistLineReader.h"
 #include "plist/PlistLineSink.h"
@@ -17,7 +18,7 @@ namespace {
 const QString kNotAPlist = QStringLiteral("Not a plist file");
 const QString kCannotSave = QStringLiteral("Could not open file for saving");
 
-bool isDictLine(const QString &line) { return line.compare(QLatin1String("<dict>"), Qt::CaseInsensitive) == 0; }
+bool isDictLine(const QString &line) { return SameText(line, "<dict>"); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "plist/PlistDict.h"
 
 #include "plist/Plist.h"
+#include "platform/SameText.h"
 
 namespace velk {
 
@@ -24,8 +25,7 @@ qint64 elementNumber(const QString &key)
 
 bool plistDict::IsContainerType(const QString &type)
 {
-    return type.compare(QLatin1String("dict"), Qt::CaseInsensitive) == 0
-        || type.compare(QLatin1String("array"), Qt::CaseInsensitive) == 0;
+    return SameText(type, "dict") || SameText(type, "array");
 }
 
 plistDict::plistDict() = default;
@@ -49,7 +49,7 @@ qsizetype plistDict::childPosition(const QString &key, bool last) const
 {
     qsizetype found = -1;
     for (qsizetype i = 0; i < childrenNames_.size(); ++i) {
-        if (childrenNames_[i].compare(key, Qt::CaseInsensitive) == 0) {
+        if (SameText(childrenNames_[i], key)) {
             found = i;
             if (!last)
                 break;
@@ -268,7 +268,7 @@ QString plistDict::AbsolutePath()
 {
     path_ = QLatin1Char(':') + name_;
     for (const plistDict *up = parent_; up; up = up->parent_) {
-        if (up->name_.compare(QLatin1String("root"), Qt::CaseInsensitive) == 0) {
+        if (SameText(up->name_, "root")) {
             path_.prepend(QLatin1String(":root"));
             break;
         }

@@ -4,6 +4,7 @@
 #include "plist/controls/PlistControls.h"
 
 #include "platform/ListBox.h"
+#include "platform/SameText.h"
 #include "plist/PlistDict.h"
 
 #include <QComboBox>
@@ -123,7 +124,7 @@ void read(plistDict &node, const Target &into, bool selectDefault, const std::fu
                 into.setCell(i, 0, compared);
             }
         }
-        if (selectDefault && compared.compare(selected, Qt::CaseInsensitive) == 0)
+        if (selectDefault && SameText(compared, selected))
             into.select(i);
     }
 }

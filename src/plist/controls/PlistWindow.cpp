@@ -2,6 +2,7 @@
 #include "plist/controls/PlistControls.h"
 
 #include "plist/PlistDict.h"
+#include "platform/SameText.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ void storeGeometry(plistDict &stored, const QWidget &window)
 bool holdsWindow(plistDict &node, const QString &key)
 {
     const QString type = node.GetType(key);
-    if (type.compare(QLatin1String("dict"), Qt::CaseInsensitive) == 0)
+    if (SameText(type, "dict"))
         return true;
     node.SetError(true, QLatin1String("Type Mismatch: ") + key + QLatin1String(" is a ") + type);
     return false;
