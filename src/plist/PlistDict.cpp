@@ -23,7 +23,7 @@ qint64 elementNumber(const QString &key)
 
 } // namespace
 
-bool plistDict::IsContainerType(const QString &type)
+bool plistDict::IsContainerType(QStringView type)
 {
     return SameText(type, "dict") || SameText(type, "array");
 }

@@ -98,7 +98,7 @@ public:
     void AppendData(const QString &value);
     void AppendDate(const QDateTime &value);
 
-    static bool IsContainerType(const QString &type);
+    static bool IsContainerType(QStringView type);
     static QString MakeTwo(int i);
     static QString DateText(const QDateTime &value);
 

@@ -186,7 +186,7 @@ private:
             return false;
         if (t.empty && (SameText(t.name, "true") || SameText(t.name, "false")))
             return value(QStringLiteral("boolean"), t.name.toString().toLower());
-        if (SameText(t.name, "dict") || SameText(t.name, "array"))
+        if (IsContainerType(t.name))
             return openContainer(t.name.toString(), t.empty);
         if (t.empty)
             return value(t.name.toString(), QString());
